@@ -1,0 +1,24 @@
+// CP437 <-> Unicode, as the terminal shows the cells and tests read them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zent::platform {
+
+// The glyph of a CP437 code; 1-31 and 127 map to their display glyphs, 0 and 255 to a blank.
+char32_t Cp437ToUnicode(uint8_t code);
+
+// The CP437 code of a Unicode character, or -1 when CP437 has none.
+int UnicodeToCp437(char32_t ch);
+
+// UTF-8 text of CP437 bytes, each byte shown as its glyph.
+std::string Cp437ToUtf8(std::string_view cp437);
+
+// CP437 bytes of UTF-8 text; characters without a CP437 code become '?'.
+std::string Utf8ToCp437(std::string_view utf8);
+
+// Appends the UTF-8 encoding of one code point.
+void AppendUtf8(std::string& out, char32_t ch);
+
+}  // namespace zent::platform

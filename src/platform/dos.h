@@ -1,0 +1,97 @@
+// DOS services (interrupt 21h) over the host file system: drives with their
+// own current directories, 8.3 names with stable aliases, find first / find
+// next, attributes, handles, and the DOS error codes. All paths here are DOS
+// paths (CP437 bytes, backslashes, any case); every call works on the current
+// machine's DOS state (CurrentMachine()).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zent::platform {
+
+// DOS error codes.
+namespace doserr {
+constexpr uint16_t kOk = 0, kInvalidFunction = 1, kFileNotFound = 2, kPathNotFound = 3,
+                   kTooManyOpenFiles = 4, kAccessDenied = 5, kInvalidHandle = 6, kNotEnoughMemory = 8,
+                   kBadEnvironment = 10, kBadFormat = 11, kInvalidAccess = 12, kInvalidDrive = 15,
+                   kCurrentDirectory = 16, kNotSameDevice = 17, kNoMoreFiles = 18, kWriteProtect = 19,
+                   kReadFault = 30, kGeneralFailure = 31, kFileExists = 80;
+}
+
+// File attribute bits.
+namespace dosattr {
+constexpr uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kVolume = 0x08, kDirectory = 0x10,
+                  kArchive = 0x20, kAnyFile = 0x3F;
+}
+
+// The disk transfer area of a search: the found entry plus the search's own state.
+struct SearchRec {
+  uint8_t attr = 0;
+  uint16_t time = 0;  // DOS packed time: hour << 11 | minute << 5 | second / 2
+  uint16_t date = 0;  // DOS packed date: (year - 1980) << 9 | month << 5 | day
+  uint32_t size = 0;  // sizes above 4 GiB - 1 are shown as 4 GiB - 1
+  std::string name;   // DOS 8.3 name, upper case ("README.TXT", "..")
+  // Search state: the host directory and where the search stands in it.
+  uint64_t searchId = 0;
+};
+
+// --- Drives and directories ---
+// Current drive as a letter 'A'..'Z'.
+char GetCurrentDrive();
+// Selects a drive; false (nothing changed) when the drive does not exist.
+bool SetCurrentDrive(char letter);
+bool DriveExists(char letter);
+// Current directory of a drive (0 = current drive) as "C:\WORK" ("C:\" at the root).
+std::string GetCurrentDir(char drive = 0);
+// Changes the current directory of the path's drive (the drive itself stays
+// current unless the caller selects it); 0 or 3 (path not found) / 15.
+uint16_t ChangeDir(std::string_view path);
+uint16_t MakeDir(std::string_view path);
+uint16_t RemoveDir(std::string_view path);
+// Full-path expansion by the DOS rules: "C:\WORK\README.TXT". 0 or 15 (bad drive) / 3.
+uint16_t FullPath(std::string_view path, std::string& full);
+// Free bytes on a drive (0 = current); 15 for a bad drive.
+uint16_t FreeSpace(char drive, uint64_t& bytes);
+
+// --- Names ---
+// The host path that a DOS path names (resolving aliases and case); parts that
+// name nothing are taken as given. 0 or 3 / 15.
+uint16_t HostPathOf(std::string_view dosPath, std::string& hostPath);
+// The DOS path of a host path, when it lies on a drive; empty otherwise.
+std::string DosPathOf(const std::string& hostPath);
+
+// --- Search ---
+// 0 with the first match, else 2 / 3 / 18 (no more files).
+uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec);
+uint16_t FindNext(SearchRec& rec);
+
+// --- Attributes ---
+uint16_t GetFileAttr(std::string_view path, uint8_t& attr);
+uint16_t SetFileAttr(std::string_view path, uint8_t attr);
+
+// --- Handles ---
+enum class OpenMode : uint8_t { kRead = 0, kWrite = 1, kReadWrite = 2 };
+enum class SeekFrom : uint8_t { kStart = 0, kCurrent = 1, kEnd = 2 };
+// Creates or truncates a file (5 when read-only or a directory).
+uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle);
+uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle);
+uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
+// A short count means the disk is full.
+uint16_t DosWrite(uint16_t handle, const void* buffer, uint32_t count, uint32_t& done);
+uint16_t DosSeek(uint16_t handle, int64_t offset, SeekFrom from, uint64_t& position);
+// Cuts or extends the file at the current position (write of 0 bytes).
+uint16_t DosTruncate(uint16_t handle);
+uint16_t DosClose(uint16_t handle);
+uint16_t DosDuplicate(uint16_t handle, uint16_t& copy);
+uint16_t DosGetFileTime(uint16_t handle, uint16_t& date, uint16_t& time);
+// True when the handle is a character device (LPT1, PRN, NUL, CON).
+bool DosIsDevice(uint16_t handle);
+uint16_t DosRename(std::string_view from, std::string_view to);
+uint16_t DosDelete(std::string_view path);
+
+// --- Host bridge ---
+// The DOS error code for an errno value.
+uint16_t DosErrorFromErrno(int err);
+
+}  // namespace zent::platform

@@ -1,0 +1,188 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+
+namespace zent::platform {
+
+namespace detail {
+int NextUnitSlot() {
+  static int next = 0;
+  return next++;
+}
+}  // namespace detail
+
+namespace {
+Machine* gCurrent = nullptr;
+constexpr int64_t kMsPerDay = 86400000;
+// Ticks since midnight of the run's first day, counting on past midnight.
+uint64_t AbsoluteTicks(int64_t nowMs) {
+  if (nowMs < 0) nowMs = 0;
+  int64_t days = nowMs / kMsPerDay;
+  int64_t ms = nowMs % kMsPerDay;
+  uint64_t ticks = static_cast<uint64_t>(ms) * 1193180ull / 65536000ull;
+  if (ticks >= kTicksPerDay) ticks = kTicksPerDay - 1;
+  return static_cast<uint64_t>(days) * kTicksPerDay + ticks;
+}
+}  // namespace
+
+Machine& CurrentMachine() { return *gCurrent; }
+bool HasCurrentMachine() { return gCurrent != nullptr; }
+
+MachineScope::MachineScope(Machine& machine) : previous_(gCurrent) { gCurrent = &machine; }
+MachineScope::~MachineScope() { gCurrent = previous_; }
+
+Machine::Machine(std::unique_ptr<Host> host, MachineConfig config)
+    : host_(std::move(host)), config_(std::move(config)), video_(host_->Rows()), heap_(config_.heapBytes) {
+  video_.videoMode = host_->ColorDisplay() ? 3 : 7;
+  mouse_.present = host_->MousePresent();
+  lastTickAbsolute_ = AbsoluteTicks(host_->NowMs());
+}
+
+Machine::~Machine() {
+  units_.clear();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+uint32_t Machine::TickCount() { return static_cast<uint32_t>(AbsoluteTicks(host_->NowMs()) % kTicksPerDay); }
+
+void Machine::ServiceTicks() {
+  uint64_t now = AbsoluteTicks(host_->NowMs());
+  if (now <= lastTickAbsolute_) return;
+  if (inTickHandlers_ || tickHandlers_.empty()) {
+    if (!inTickHandlers_) lastTickAbsolute_ = now;
+    return;
+  }
+  // A handler runs once per elapsed tick; after a long absence (a child ran)
+  // only the last few are replayed.
+  uint64_t pending = std::min<uint64_t>(now - lastTickAbsolute_, 64);
+  lastTickAbsolute_ = now;
+  inTickHandlers_ = true;
+  for (uint64_t i = 0; i < pending; ++i) {
+    std::vector<int> ids;
+    for (auto& [id, _] : tickHandlers_) ids.push_back(id);
+    for (int id : ids) {
+      auto it = tickHandlers_.find(id);
+      if (it != tickHandlers_.end()) it->second();
+    }
+  }
+  inTickHandlers_ = false;
+}
+
+int Machine::AddTickHandler(std::function<void()> handler) {
+  int id = nextHandlerId_++;
+  tickHandlers_.emplace(id, std::move(handler));
+  return id;
+}
+
+void Machine::RemoveTickHandler(int id) { tickHandlers_.erase(id); }
+
+void Machine::Pump() {
+  HostInput input;
+  while (true) {
+    bool roomForKeys = keys_.size() < static_cast<size_t>(kKeyBufferSize);
+    if (!host_->DeliversTypeAhead() && (!keys_.empty() || !mouseEvents_.empty())) break;
+    if (!roomForKeys) break;
+    if (!host_->TakeInput(input)) break;
+    if (input.kind == HostInput::Kind::kKey) {
+      keys_.push_back(input.key);
+    } else {
+      const MouseEvent& e = input.mouse;
+      mouse_.column = e.column;
+      mouse_.row = e.row;
+      uint8_t bit = e.button == MouseButton::kLeft    ? kMouseLeftBit
+                    : e.button == MouseButton::kRight ? kMouseRightBit
+                    : e.button == MouseButton::kMiddle ? kMouseMiddleBit
+                                                       : 0;
+      if (e.action == MouseAction::kPress) mouse_.buttons |= bit;
+      if (e.action == MouseAction::kRelease) mouse_.buttons &= static_cast<uint8_t>(~bit);
+      mouseEvents_.push_back(e);
+    }
+    if (!host_->DeliversTypeAhead()) break;
+  }
+}
+
+bool Machine::KeyAvailable() {
+  Pump();
+  ServiceTicks();
+  return !keys_.empty();
+}
+
+KeyWord Machine::PeekKey() { return KeyAvailable() ? keys_.front() : 0; }
+
+KeyWord Machine::ReadKey() {
+  while (!KeyAvailable()) {
+    Present();
+    host_->Wait(55, true);
+  }
+  KeyWord k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+bool Machine::StuffKey(KeyWord key) {
+  if (keys_.size() >= static_cast<size_t>(kKeyBufferSize)) return false;
+  keys_.push_back(key);
+  return true;
+}
+
+void Machine::FlushKeys() {
+  Pump();
+  keys_.clear();
+}
+
+bool Machine::MouseEventAvailable() {
+  Pump();
+  ServiceTicks();
+  return !mouseEvents_.empty();
+}
+
+bool Machine::TakeMouseEvent(MouseEvent& event) {
+  if (!MouseEventAvailable()) return false;
+  event = mouseEvents_.front();
+  mouseEvents_.pop_front();
+  return true;
+}
+
+void Machine::Present() {
+  if (video_.generation == presentedGeneration_ && video_.cursorRow == presentedCursorRow_ &&
+      video_.cursorColumn == presentedCursorColumn_ && video_.cursorShape == presentedCursorShape_)
+    return;
+  host_->Present(video_);
+  presentedGeneration_ = video_.generation;
+  presentedCursorRow_ = video_.cursorRow;
+  presentedCursorColumn_ = video_.cursorColumn;
+  presentedCursorShape_ = video_.cursorShape;
+}
+
+void Machine::Delay(int64_t ms) {
+  int64_t deadline = host_->NowMs() + ms;
+  while (true) {
+    Pump();
+    ServiceTicks();
+    int64_t left = deadline - host_->NowMs();
+    if (left <= 0) break;
+    Present();
+    host_->Wait(std::min<int64_t>(left, 55), false);
+  }
+}
+
+void Machine::Idle() {
+  Pump();
+  ServiceTicks();
+  if (!keys_.empty() || !mouseEvents_.empty()) return;
+  Present();
+  host_->Wait(10, true);
+  Pump();
+  ServiceTicks();
+}
+
+void Machine::ResumeAfterChild() {
+  host_->ResumeAfterChild();
+  presentedGeneration_ = ~0ull;
+  ++video_.generation;
+  lastTickAbsolute_ = AbsoluteTicks(host_->NowMs());
+}
+
+void Machine::Shutdown() { host_->Shutdown(video_); }
+
+}  // namespace zent::platform

@@ -1,0 +1,85 @@
+// The scripted back end: input queued by a test, a virtual clock that moves
+// only while the program waits, and everything the program sent recorded.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace zent::platform {
+
+struct ScriptOptions {
+  int rows = 25;
+  bool color = true;
+  bool mouse = true;
+  // Local time of day at which the virtual clock starts, in milliseconds.
+  int64_t startMs = 10 * 3600 * 1000;
+};
+
+struct RecordedTone {
+  unsigned hz;
+  int64_t startMs;
+  int64_t endMs;  // -1 while sounding
+};
+
+class ScriptedHost : public Host {
+ public:
+  explicit ScriptedHost(ScriptOptions options = {});
+
+  // --- Script ---
+  ScriptedHost& Key(KeyWord key);
+  // Each character of UTF-8 text typed as its CP437 key.
+  ScriptedHost& Type(const std::string& utf8);
+  ScriptedHost& Mouse(MouseEvent event);
+  ScriptedHost& Press(int column, int row, MouseButton button = MouseButton::kLeft);
+  ScriptedHost& Release(int column, int row, MouseButton button = MouseButton::kLeft);
+  ScriptedHost& Drag(int column, int row, MouseButton button = MouseButton::kLeft);
+  // Press and release on one cell.
+  ScriptedHost& Click(int column, int row, MouseButton button = MouseButton::kLeft);
+  // The user does nothing for `ms` milliseconds (the clock runs while the program waits).
+  ScriptedHost& Wait(int64_t ms);
+  bool ScriptEmpty() const { return script_.empty(); }
+
+  // --- Records ---
+  const std::vector<RecordedTone>& Tones() const { return tones_; }
+  int Bells() const { return bells_; }
+  int Presents() const { return presents_; }
+  int ChildRuns() const { return childRuns_; }
+  bool ShutDown() const { return shutDown_; }
+  int64_t ElapsedMs() const { return nowMs_ - options_.startMs; }
+
+  // --- Host ---
+  void Present(const VideoMemory& video) override;
+  bool TakeInput(HostInput& input) override;
+  bool DeliversTypeAhead() const override { return false; }
+  void Wait(int64_t ms, bool forInput) override;
+  int64_t NowMs() override { return nowMs_; }
+  void Sound(unsigned hz) override;
+  void NoSound() override;
+  void Bell() override { ++bells_; }
+  bool MousePresent() const override { return options_.mouse; }
+  bool ColorDisplay() const override { return options_.color; }
+  int Rows() const override { return options_.rows; }
+  void SuspendForChild(const VideoMemory&) override { ++childRuns_; }
+  void ResumeAfterChild() override {}
+  void Shutdown(const VideoMemory&) override { shutDown_ = true; }
+
+ private:
+  struct Item {
+    enum class Kind { kInput, kWait } kind;
+    HostInput input;
+    int64_t waitMs = 0;
+  };
+  ScriptOptions options_;
+  std::deque<Item> script_;
+  int64_t nowMs_;
+  std::vector<RecordedTone> tones_;
+  int bells_ = 0;
+  int presents_ = 0;
+  int childRuns_ = 0;
+  bool shutDown_ = false;
+};
+
+}  // namespace zent::platform

@@ -1,0 +1,28 @@
+// Key reading as the programs use it: the character-then-scan-code protocol,
+// extended codes (128 + scan code), the global hot-key set.
+#pragma once
+#include <cstdint>
+#include <set>
+
+#include "platform/key_codes.h"
+
+namespace zent::toolkit {
+
+// True when a key waits (a pending scan code counts).
+bool KeyPressed();
+// The run time's ReadKey: an ordinary key gives its character; an extended key
+// gives 0 and its scan code on the next call.
+uint8_t ReadKey();
+// One whole key: the character code, or 128 + scan code for an extended key.
+int ReadKeyCode();
+// Reads and discards every waiting key.
+void FlushKeyboard();
+
+// The global hot-key set (key codes as ReadKeyCode gives them; F5 is 191) and
+// the last hot key that fired.
+std::set<int>& HotKeySet();
+int& LastHotKey();
+
+constexpr int ExtendedCode(uint8_t scan) { return 128 + scan; }
+
+}  // namespace zent::toolkit

@@ -1,0 +1,15 @@
+// The tick-handler table ([AddISRVector] / [RemoveISRVector]) over the machine's
+// timer tick; the table is small, and a full one is a fatal error.
+#pragma once
+#include <functional>
+
+namespace zent::toolkit {
+
+constexpr int kTickHandlerSlots = 8;
+
+// Installs a handler called once per timer tick; fatal "Vector table full
+// [AddISRVector]" when all slots are taken. Returns the handle.
+int AddISRVector(std::function<void()> handler);
+void RemoveISRVector(int handle);
+
+}  // namespace zent::toolkit

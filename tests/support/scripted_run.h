@@ -1,0 +1,60 @@
+// A program run on the scripted machine: a temporary directory as drive C:,
+// a scripted host, and the screen read back as text and attributes.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/scripted_host.h"
+
+namespace zent::testing {
+
+struct RunOptions {
+  platform::ScriptOptions script;
+  size_t heapBytes = 8u << 20;
+  bool ems = true, xms = true;
+  // Extra drives: letter -> subdirectory of the temporary root made for it.
+  std::vector<char> extraDrives;
+  std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
+};
+
+class ScriptedRun {
+ public:
+  explicit ScriptedRun(RunOptions options = {});
+  ~ScriptedRun();
+
+  platform::Machine& machine() { return *machine_; }
+  platform::ScriptedHost& script() { return *host_; }
+  platform::VideoMemory& video() { return machine_->Video(); }
+
+  // The host directory behind drive C: (and behind other drives).
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path DrivePath(char letter) const;
+
+  // Files on the host side.
+  void WriteFile(const std::string& relative, const std::string& bytes);
+  std::string ReadFile(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+
+  // Screen rows (1-based) as UTF-8 glyph text, and as attribute hex pairs.
+  std::string Row(int row) const;
+  std::string Attrs(int row) const;
+  std::vector<std::string> Rows() const;
+  // The text of columns [first, last] of a row.
+  std::string Cells(int row, int first, int last) const;
+  uint8_t AttrAt(int column, int row) const;
+  // The whole screen, one row per line, for failure messages.
+  std::string Dump() const;
+
+ private:
+  std::filesystem::path base_;
+  std::filesystem::path root_;
+  platform::ScriptedHost* host_;
+  std::unique_ptr<platform::Machine> machine_;
+  std::unique_ptr<platform::MachineScope> scope_;
+  std::filesystem::path savedCwd_;
+};
+
+}  // namespace zent::testing
