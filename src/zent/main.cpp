@@ -1,2 +1,22 @@
 // zent: tags files of the current directory and joins them into one output file.
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/terminal_host.h"
+#include "zent/startup.h"
+
+int main(int argc, char** argv) {
+  using namespace zent;
+  if (!platform::StdioIsTerminal()) {
+    std::fprintf(stderr, "zent: standard input and output must be a terminal\n");
+    return 1;
+  }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  platform::Machine machine(platform::MakeTerminalHost());
+  platform::MachineScope scope(machine);
+  int code = app::RunZent(args);
+  machine.Shutdown();
+  return code;
+}

@@ -1,0 +1,9 @@
+#include "zent/program_state.h"
+
+#include "platform/machine.h"
+
+namespace zent::app {
+
+ProgramState& Program() { return platform::Unit<ProgramState>(); }
+
+}  // namespace zent::app

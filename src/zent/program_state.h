@@ -1,0 +1,18 @@
+// What zent's start-up keeps for the whole run: the start directory, the
+// prompt text handed to children, and the combine's two text files that the
+// exit handler closes.
+#pragma once
+#include <string>
+
+#include "runtime/text.h"
+
+namespace zent::app {
+
+struct ProgramState {
+  runtime::Text<255> startDirectory;
+  runtime::Text<255> childPrompt;
+};
+
+ProgramState& Program();
+
+}  // namespace zent::app

@@ -1,0 +1,57 @@
+#include "zent/startup.h"
+
+#include "config/config_file.h"
+#include "platform/dos.h"
+#include "platform/environment.h"
+#include "runtime/exit_chain.h"
+#include "toolkit/console.h"
+#include "ui/message_dialog.h"
+#include "zent/exit_handler.h"
+#include "zent/program_state.h"
+
+namespace zent::app {
+
+std::string BuildChildPrompt(const std::string& userPrompt) {
+  return "PROMPT=[ZENT] Type \"EXIT\" to Return!$_" + userPrompt;
+}
+
+bool ChangeToArgument(const std::string& argument) {
+  std::string rest = argument;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    if (!platform::SetCurrentDrive(rest[0])) return false;
+    rest = rest.substr(2);
+  }
+  if (rest.empty()) return true;
+  return platform::ChangeDir(rest) == platform::doserr::kOk;
+}
+
+namespace {
+
+// Facilities that keep resources come up in this order and link their exit
+// procedures as they do.
+void InitialiseFacilities() {
+  ui::SaveCursorShape();
+}
+
+void StartUp(const std::vector<std::string>& args) {
+  InitialiseFacilities();
+  if (!config::LocateConfig().empty()) config::LoadConfig();
+  Program().startDirectory = platform::GetCurrentDir();
+  InstallExitHandler();
+  Program().childPrompt = BuildChildPrompt(platform::GetEnv("PROMPT"));
+  if (!args.empty() && !ChangeToArgument(args.front())) {
+    toolkit::TextAttr() = 12;
+    toolkit::Write("\aInvalid Directory or Command!");
+    toolkit::WriteLn();
+    runtime::Delay(2000);
+    return;
+  }
+}
+
+}  // namespace
+
+int RunZent(const std::vector<std::string>& args) {
+  return runtime::RunProgram([&] { StartUp(args); });
+}
+
+}  // namespace zent::app
