@@ -4,6 +4,7 @@
 #include "platform/machine.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
+#include "ui/clock.h"
 #include "ui/screen_library.h"
 #include "zent/program_state.h"
 
@@ -40,6 +41,7 @@ void InstallExitHandler() {
     if (state.exitCode != 0) ShowErrorReport(state.exitCode);
     state.exitCode = 0;
     state.errorAddr = false;
+    ui::StopClock();
     toolkit::NormVideo();
     toolkit::ClrScr();
     ChangeBackToStart();

@@ -1,12 +1,16 @@
 #include "zent/startup.h"
 
 #include "config/config_file.h"
+#include "filemgr/copy_engine.h"
 #include "platform/dos.h"
 #include "platform/environment.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
+#include "ui/clock.h"
 #include "ui/message_dialog.h"
 #include "zent/exit_handler.h"
+#include "zent/main_menu.h"
+#include "zent/printer.h"
 #include "zent/program_state.h"
 
 namespace zent::app {
@@ -31,6 +35,9 @@ namespace {
 // procedures as they do.
 void InitialiseFacilities() {
   ui::SaveCursorShape();
+  OpenPrinter();
+  filemgr::StartupMemoryCheck();
+  ui::InitClockUnit();
 }
 
 void StartUp(const std::vector<std::string>& args) {
@@ -46,6 +53,7 @@ void StartUp(const std::vector<std::string>& args) {
     runtime::Delay(2000);
     return;
   }
+  RunMainMenu();
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "zent/printer.h"
+
+#include "platform/dos.h"
+#include "platform/machine.h"
+
+namespace zent::app {
+namespace {
+
+struct PrinterState {
+  bool open = false;
+  uint16_t handle = 0;
+};
+
+PrinterState& Printer() { return platform::Unit<PrinterState>(); }
+
+}  // namespace
+
+void OpenPrinter() {
+  PrinterState& p = Printer();
+  uint16_t handle = 0;
+  if (platform::DosOpen("LPT1", platform::OpenMode::kWrite, handle) == platform::doserr::kOk) {
+    p.open = true;
+    p.handle = handle;
+  }
+}
+
+bool PrinterWrite(std::string_view bytes) {
+  PrinterState& p = Printer();
+  if (!p.open) return false;
+  uint32_t done = 0;
+  uint16_t code = platform::DosWrite(p.handle, bytes.data(), static_cast<uint32_t>(bytes.size()), done);
+  return code == platform::doserr::kOk && done == bytes.size();
+}
+
+void ClosePrinter() {
+  PrinterState& p = Printer();
+  if (p.open) platform::DosClose(p.handle);
+  p.open = false;
+}
+
+}  // namespace zent::app

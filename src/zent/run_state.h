@@ -1,0 +1,25 @@
+// The shared values of the main program, owned by the main menu for the whole run.
+#pragma once
+#include <cstdint>
+
+#include "runtime/text.h"
+
+namespace zent::app {
+
+struct RunState {
+  runtime::Text<12> mask;
+  runtime::Text<12> outputName;
+  int16_t taggedCount = 0;
+  runtime::Text<10> taggedCountText;
+  int16_t currentIndex = 0;
+  bool addBlankLines = false;
+  uint8_t blankLineCount = 0;
+  bool addFormFeed = false;
+  runtime::Text<39> blankText;
+  uint8_t helpRow = 24;
+  bool quit = false;
+};
+
+RunState& Run();
+
+}  // namespace zent::app
