@@ -48,7 +48,19 @@ ScriptedHost& ScriptedHost::Wait(int64_t ms) {
   return *this;
 }
 
-void ScriptedHost::Present(const VideoMemory&) { ++presents_; }
+void ScriptedHost::Present(const VideoMemory& video) {
+  ++presents_;
+  if (!recordFrames_) return;
+  std::string frame;
+  for (int r = 1; r <= video.Rows(); ++r) frame += video.RowText(r) + "\n";
+  if (frames_.empty() || frames_.back() != frame) frames_.push_back(std::move(frame));
+}
+
+bool ScriptedHost::Showed(const std::string& utf8) const {
+  for (const auto& frame : frames_)
+    if (frame.find(utf8) != std::string::npos) return true;
+  return false;
+}
 
 bool ScriptedHost::TakeInput(HostInput& input) {
   if (script_.empty() || script_.front().kind != Item::Kind::kInput) return false;

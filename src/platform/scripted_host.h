@@ -46,6 +46,11 @@ class ScriptedHost : public Host {
   const std::vector<RecordedTone>& Tones() const { return tones_; }
   int Bells() const { return bells_; }
   int Presents() const { return presents_; }
+  // Every frame shown (one text row per line), kept when recording is on.
+  void RecordFrames(bool on) { recordFrames_ = on; }
+  const std::vector<std::string>& Frames() const { return frames_; }
+  // True when some frame shown so far contained the text.
+  bool Showed(const std::string& utf8) const;
   int ChildRuns() const { return childRuns_; }
   bool ShutDown() const { return shutDown_; }
   int64_t ElapsedMs() const { return nowMs_ - options_.startMs; }
@@ -78,6 +83,8 @@ class ScriptedHost : public Host {
   std::vector<RecordedTone> tones_;
   int bells_ = 0;
   int presents_ = 0;
+  bool recordFrames_ = true;
+  std::vector<std::string> frames_;
   int childRuns_ = 0;
   bool shutDown_ = false;
 };

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/dos.h"
+#include "support/scripted_run.h"
+#include "zent/startup.h"
+
+namespace zent::app {
+namespace {
+
+using platform::keys::kEnter;
+
+TEST(ChildPrompt, CarriesTheUserPromptAfterTheReminder) {
+  EXPECT_EQ(BuildChildPrompt(""), "PROMPT=[ZENT] Type \"EXIT\" to Return!$_");
+  EXPECT_EQ(BuildChildPrompt("$p$g"), "PROMPT=[ZENT] Type \"EXIT\" to Return!$_$p$g");
+}
+
+TEST(Startup, BadDirectoryArgumentShowsLightRedMessageAndEndsWithoutTheMenu) {
+  testing::ScriptedRun run;
+  int code = RunZent({"NOSUCH"});
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(run.script().Showed("Invalid Directory or Command!"));
+  EXPECT_GE(run.script().Bells(), 1);
+  EXPECT_GE(run.script().ElapsedMs(), 2000);
+  EXPECT_FALSE(run.Exists("ZENT.CFG")) << "the main menu, which creates the file, never ran";
+  EXPECT_NE(run.Row(3).find("The ZENT 3.0"), std::string::npos) << run.Dump();
+  EXPECT_EQ(run.video().cursorRow, 24);
+  EXPECT_EQ(run.video().cursorColumn, 1);
+}
+
+TEST(Startup, TruncatedConfigurationReportsError100ThenClosesNormally) {
+  testing::ScriptedRun run;
+  run.WriteFile("ZENT.CFG", std::string(100, '\0'));
+  run.script().Key(kEnter);
+  int code = RunZent({});
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(run.script().Showed("An ERROR has occured!"));
+  EXPECT_TRUE(run.script().Showed("Error: 100"));
+  EXPECT_TRUE(run.script().Showed("Press any key to Exit..."));
+  EXPECT_NE(run.Row(3).find("The ZENT 3.0"), std::string::npos) << run.Dump();
+}
+
+TEST(Startup, DriveArgumentsChangeDriveAndDirectory) {
+  testing::RunOptions options;
+  options.extraDrives = {'D'};
+  testing::ScriptedRun run(options);
+  std::filesystem::create_directories(run.DrivePath('D') / "DOCS");
+  EXPECT_TRUE(ChangeToArgument("D:"));
+  EXPECT_EQ(platform::GetCurrentDrive(), 'D');
+  EXPECT_EQ(platform::GetCurrentDir(), "D:\\");
+  EXPECT_TRUE(platform::SetCurrentDrive('C'));
+  EXPECT_TRUE(ChangeToArgument("D:\\DOCS"));
+  EXPECT_EQ(platform::GetCurrentDir(), "D:\\DOCS");
+  EXPECT_FALSE(ChangeToArgument("Q:\\"));
+  EXPECT_FALSE(ChangeToArgument("D:\\NOSUCH"));
+}
+
+}  // namespace
+}  // namespace zent::app
