@@ -8,8 +8,11 @@ namespace zent::toolkit {
 constexpr int kTickHandlerSlots = 8;
 
 // Installs a handler called once per timer tick; fatal "Vector table full
-// [AddISRVector]" when all slots are taken. Returns the handle.
+// [AddISRVector]" (number 221) when all slots are taken. Returns the handle
+// (1..kTickHandlerSlots).
 int AddISRVector(std::function<void()> handler);
+// Removes an installed handler; unknown or already removed handles are ignored.
 void RemoveISRVector(int handle);
+int InstalledISRVectors();
 
 }  // namespace zent::toolkit

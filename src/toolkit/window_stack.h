@@ -5,12 +5,14 @@
 namespace zent::toolkit {
 
 // Saves the rectangle (clipped to the screen); when the heap arena is short it
-// raises the fatal error "Insufficient Memory [PushWindow]".
+// raises the fatal error "Insufficient Memory [PushWindow]" (number 217).
 void PushWindow(int left, int top, int right, int bottom);
-// As PushWindow, but returns false instead of failing when memory is short.
+// As PushWindow, but returns false (saving nothing) when memory is short.
 bool TryPushWindow(int left, int top, int right, int bottom);
 // Restores and drops the last saved rectangle; nothing when the stack is empty.
 void PopWindow();
+// Drops the last saved rectangle without restoring the screen.
+void DropWindow();
 int WindowDepth();
 
 }  // namespace zent::toolkit
