@@ -32,8 +32,11 @@ struct SearchRec {
   uint16_t date = 0;  // DOS packed date: (year - 1980) << 9 | month << 5 | day
   uint32_t size = 0;  // sizes above 4 GiB - 1 are shown as 4 GiB - 1
   std::string name;   // DOS 8.3 name, upper case ("README.TXT", "..")
-  // Search state: the host directory and where the search stands in it.
+  // Search state: which search this is and where it stands in its listing.
+  // A copy of a SearchRec goes on from the same place on its own, as a copied
+  // DTA does.
   uint64_t searchId = 0;
+  uint32_t searchPosition = 0;
 };
 
 // --- Drives and directories ---
@@ -42,12 +45,22 @@ char GetCurrentDrive();
 // Selects a drive; false (nothing changed) when the drive does not exist.
 bool SetCurrentDrive(char letter);
 bool DriveExists(char letter);
-// Current directory of a drive (0 = current drive) as "C:\WORK" ("C:\" at the root).
+// Drives: MachineConfig::drives, or C: as the host root "/" plus ZENT_DRIVES
+// ("D=/mnt/usb;E=/srv/data"). At first use the current drive is C: and its
+// current directory the host's working directory when that lies on C:, else
+// its root. A drive exists when it is mapped.
+// Selecting a drive also makes the process's working directory that drive's
+// current directory, so children start there.
+// Current directory of a drive (0 = current drive) as "C:\WORK" ("C:\" at
+// the root); empty for a drive that does not exist.
 std::string GetCurrentDir(char drive = 0);
 // Changes the current directory of the path's drive (the drive itself stays
-// current unless the caller selects it); 0 or 3 (path not found) / 15.
+// current unless the caller selects it; on the current drive the process's
+// working directory follows); 0 or 3 (path not found) / 15.
 uint16_t ChangeDir(std::string_view path);
+// 0, 3 (no parent), 5 (the name exists), 15.
 uint16_t MakeDir(std::string_view path);
+// 0, 3 (no such directory), 5 (not empty), 16 (the current directory of a drive), 15.
 uint16_t RemoveDir(std::string_view path);
 // Full-path expansion by the DOS rules: "C:\WORK\README.TXT". 0 or 15 (bad drive) / 3.
 uint16_t FullPath(std::string_view path, std::string& full);
@@ -62,22 +75,44 @@ uint16_t HostPathOf(std::string_view dosPath, std::string& hostPath);
 std::string DosPathOf(const std::string& hostPath);
 
 // --- Search ---
-// 0 with the first match, else 2 / 3 / 18 (no more files).
+// The pattern's name part is matched in FCB form ("*.*" also matches README;
+// "*" and "*." only names without an extension). The search attribute's
+// read-only and archive bits are ignored; 08h alone asks for the volume label
+// (none here: 18); otherwise entries having directory, system, hidden or
+// volume bits that the search attribute lacks are skipped. Device names are
+// never listed. 0 with the first match, else 3 (bad directory or drive) / 18.
 uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec);
 uint16_t FindNext(SearchRec& rec);
 
 // --- Attributes ---
+// Read-only is the owner write bit; hidden, system and archive come from the
+// user.DOSATTRIB extended attribute ("0x%x"), hidden also from a leading ".".
+// 0, 2, 3, 15 (2 for a device name).
 uint16_t GetFileAttr(std::string_view path, uint8_t& attr);
+// Read-only through the mode (files only); the other bits through the
+// extended attribute, dropped without an error where the file system has none.
 uint16_t SetFileAttr(std::string_view path, uint8_t attr);
 
 // --- Handles ---
+// At most 15 handles of the program's own are open at once (numbers 5-19;
+// 0-4 are DOS's standard handles and are not served): the next open gives 4.
+// The device names LPT1 and PRN (any case, in any directory, with or without
+// ":" or an extension) open the printer: MachineConfig::printerPath, else
+// ZENT_LPT1, else /dev/lp0, opened for appending. The printer always opens,
+// as a DOS device does; while its host device cannot be opened it is not
+// ready: writes come back with a short count (0 written) and the device is
+// tried again on the next write. NUL and CON write nowhere and read as at
+// their end (the screen belongs to the video memory).
 enum class OpenMode : uint8_t { kRead = 0, kWrite = 1, kReadWrite = 2 };
 enum class SeekFrom : uint8_t { kStart = 0, kCurrent = 1, kEnd = 2 };
-// Creates or truncates a file (5 when read-only or a directory).
+// Creates or truncates a file (5 when read-only or a directory, 3 without
+// its directory); `attr` may make it read-only (for later opens), hidden or system.
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle);
+// 2 / 3 when missing, 5 for a directory or for writing a read-only file.
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle);
 uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
-// A short count means the disk is full.
+// A short count means the disk is full (or the printer not ready). A count
+// of 0 writes nothing (truncating is DosTruncate's).
 uint16_t DosWrite(uint16_t handle, const void* buffer, uint32_t count, uint32_t& done);
 uint16_t DosSeek(uint16_t handle, int64_t offset, SeekFrom from, uint64_t& position);
 // Cuts or extends the file at the current position (write of 0 bytes).
@@ -87,7 +122,15 @@ uint16_t DosDuplicate(uint16_t handle, uint16_t& copy);
 uint16_t DosGetFileTime(uint16_t handle, uint16_t& date, uint16_t& time);
 // True when the handle is a character device (LPT1, PRN, NUL, CON).
 bool DosIsDevice(uint16_t handle);
+// IOCTL device information (function 4400h / 4401h): bit 7 a character
+// device, bit 5 raw mode (settable on devices), bit 2 NUL; a file's word
+// holds its drive number. 6 for a bad handle; setting it on a file gives 1.
+uint16_t DosGetDeviceInfo(uint16_t handle, uint16_t& info);
+uint16_t DosSetDeviceInfo(uint16_t handle, uint16_t info);
+// 2 / 3 when the source is missing, 5 when the target exists, 17 across
+// drives or host file systems. Read-only files and directories may be renamed.
 uint16_t DosRename(std::string_view from, std::string_view to);
+// 2 / 3 when missing, 5 for a read-only file, a directory or a device.
 uint16_t DosDelete(std::string_view path);
 
 // --- Host bridge ---

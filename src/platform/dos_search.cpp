@@ -1,0 +1,88 @@
+// Find first / find next: the FCB matching of names and the search-attribute
+// rule, over a snapshot of the directory's listing taken by find first.
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "platform/dos.h"
+#include "platform/dos_attributes.h"
+#include "platform/dos_names.h"
+#include "platform/dos_paths.h"
+#include "platform/dos_times.h"
+
+namespace zent::platform {
+namespace {
+
+// Searches kept at once; the least recently used one goes first.
+constexpr size_t kOpenSearches = 64;
+constexpr uint8_t kSelectingBits = dosattr::kDirectory | dosattr::kSystem | dosattr::kHidden | dosattr::kVolume;
+
+void ForgetOldestSearch(DosState& dos) {
+  auto oldest = std::min_element(dos.searches.begin(), dos.searches.end(),
+                                 [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+  if (oldest != dos.searches.end()) dos.searches.erase(oldest);
+}
+
+// Moves the search on to its next match from rec.searchPosition.
+uint16_t Advance(SearchState& search, SearchRec& rec) {
+  const auto& entries = search.listing->Entries();
+  std::string hostPath;
+  for (size_t i = rec.searchPosition; i < entries.size(); ++i) {
+    const ListingEntry& entry = entries[i];
+    if (!doswild::FcbMatches(search.pattern, entry.fcb)) continue;
+    hostPath = JoinHost(search.hostDir, entry.hostName);
+    struct stat info {};
+    // An entry removed since the listing was taken is no longer there.
+    if (stat(hostPath.c_str(), &info) != 0 && lstat(hostPath.c_str(), &info) != 0) continue;
+    uint8_t attr = AttributesOf(hostPath, entry.hostName, info);
+    if ((attr & kSelectingBits & ~search.searchAttr) != 0) continue;
+    rec.attr = attr;
+    PackDosDateTime(info.st_mtim.tv_sec, rec.date, rec.time);
+    rec.size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
+    rec.name = entry.dosName;
+    rec.searchPosition = static_cast<uint32_t>(i + 1);
+    return 0;
+  }
+  rec.searchPosition = static_cast<uint32_t>(entries.size());
+  return doserr::kNoMoreFiles;
+}
+
+}  // namespace
+
+uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec) {
+  DosState& dos = Dos();
+  rec.searchId = 0;
+  rec.searchPosition = 0;
+  std::string_view namePattern = LastComponent(pattern);
+  std::string_view directory = pattern.substr(0, pattern.size() - namePattern.size());
+  // Exactly the volume-label bit asks for the label alone; no drive has one.
+  if ((searchAttr & ~(dosattr::kReadOnly | dosattr::kArchive)) == dosattr::kVolume) return doserr::kNoMoreFiles;
+  // "" and "C:" stand for the current directory (of that drive).
+  if (directory.empty()) directory = ".";
+  ResolvedPath resolved;
+  if (Resolve(directory, resolved) != 0) return doserr::kPathNotFound;
+  auto listing = dos.listings.Get(resolved.host, resolved.isRoot);
+  if (!listing) return doserr::kPathNotFound;
+  if (namePattern.empty()) return doserr::kNoMoreFiles;
+
+  if (dos.searches.size() >= kOpenSearches) ForgetOldestSearch(dos);
+  uint64_t id = dos.nextSearchId++;
+  SearchState& search = dos.searches[id];
+  search.listing = std::move(listing);
+  search.hostDir = resolved.host;
+  search.pattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
+  search.searchAttr = searchAttr;
+  search.lastUse = ++dos.searchClock;
+  rec.searchId = id;
+  return Advance(search, rec);
+}
+
+uint16_t FindNext(SearchRec& rec) {
+  DosState& dos = Dos();
+  auto found = dos.searches.find(rec.searchId);
+  if (found == dos.searches.end()) return doserr::kNoMoreFiles;
+  found->second.lastUse = ++dos.searchClock;
+  return Advance(found->second, rec);
+}
+
+}  // namespace zent::platform

@@ -1,0 +1,53 @@
+// The DOS state of one run: the drive map with each drive's current
+// directory, the current drive, the cached listings, the open searches and
+// the handle table. It lives in the current machine (Unit<DosState>), so
+// every run starts with fresh drives and no open files.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/dos_directory_listing.h"
+#include "platform/dos_handle_table.h"
+#include "platform/dos_wildcard.h"
+
+namespace zent::platform {
+
+struct DriveState {
+  std::string root;                      // host directory, no trailing "/" (except "/")
+  std::vector<std::string> currentDir;   // DOS names below the root
+};
+
+// An open search: the listing it walks (a snapshot, so a search in progress
+// keeps its order) and what it looks for. The position lives in the SearchRec.
+struct SearchState {
+  std::shared_ptr<const DirectoryListing> listing;
+  std::string hostDir;
+  doswild::FcbName pattern;
+  uint8_t searchAttr = 0;
+  uint64_t lastUse = 0;
+};
+
+struct DosState {
+  bool ready = false;
+  std::map<char, DriveState> drives;
+  char currentDrive = 'C';
+  ListingCache listings;
+  std::unordered_map<uint64_t, SearchState> searches;
+  uint64_t nextSearchId = 1;
+  uint64_t searchClock = 0;
+  HandleTable handles;
+  // File systems that refused user extended attributes.
+  std::unordered_set<dev_t> noUserXattrs;
+};
+
+// The DOS state of the current machine, set up on first use from its config.
+DosState& Dos();
+
+}  // namespace zent::platform
