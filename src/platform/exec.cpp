@@ -1,0 +1,149 @@
+#include "platform/exec.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos_memory.h"
+#include "platform/environment.h"
+#include "platform/machine.h"
+
+namespace zent::platform {
+
+namespace {
+
+struct ExecState {
+  ChildStarter starter;
+  int lastExitCode = 0;
+};
+
+// Paragraphs a child needs at least: its copy of the environment, its PSP and
+// the two memory control blocks in front of them.
+uint32_t MinimumChildParagraphs(size_t environmentBytes) {
+  return static_cast<uint32_t>((environmentBytes + 15) / 16) + 16 + 2;
+}
+
+uint16_t DosCodeOfExecErrno(int error) {
+  switch (error) {
+    case ENOENT: return doserr::kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return doserr::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY: return doserr::kAccessDenied;
+    case ENOMEM:
+    case EAGAIN: return doserr::kNotEnoughMemory;
+    case E2BIG: return doserr::kBadEnvironment;
+    case ENOEXEC:
+    case ELIBBAD: return doserr::kBadFormat;
+    default: return DosErrorFromErrno(error);
+  }
+}
+
+std::vector<char*> PointersOf(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// SIGINT and SIGQUIT ignored for the life of the object, as a shell does
+// while it waits for a child.
+class IgnoreInterrupts {
+ public:
+  IgnoreInterrupts() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &savedInterrupt_);
+    sigaction(SIGQUIT, &ignore, &savedQuit_);
+  }
+  ~IgnoreInterrupts() { Restore(); }
+  IgnoreInterrupts(const IgnoreInterrupts&) = delete;
+  IgnoreInterrupts& operator=(const IgnoreInterrupts&) = delete;
+  // Also called in the child before exec, so it gets them as the program had them.
+  void Restore() const {
+    sigaction(SIGINT, &savedInterrupt_, nullptr);
+    sigaction(SIGQUIT, &savedQuit_, nullptr);
+  }
+
+ private:
+  struct sigaction savedInterrupt_ {};
+  struct sigaction savedQuit_ {};
+};
+
+uint16_t ForkAndWait(const ExecPlan& plan, int& exitCode) {
+  std::vector<char*> arguments = PointersOf(plan.arguments);
+  std::vector<char*> environment = PointersOf(plan.environment);
+  IgnoreInterrupts ignoring;
+  // The child reports a failed exec through this pipe; it closes on success.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return doserr::kNotEnoughMemory;
+  pid_t child = fork();
+  if (child < 0) {
+    close(report[0]);
+    close(report[1]);
+    return doserr::kNotEnoughMemory;
+  }
+  if (child == 0) {
+    close(report[0]);
+    ignoring.Restore();
+    execve(plan.hostProgram.c_str(), arguments.data(), environment.data());
+    int error = errno;
+    ssize_t written = write(report[1], &error, sizeof error);
+    (void)written;
+    _exit(127);
+  }
+  close(report[1]);
+  int execError = 0;
+  ssize_t got;
+  do {
+    got = read(report[0], &execError, sizeof execError);
+  } while (got < 0 && errno == EINTR);
+  close(report[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (got == static_cast<ssize_t>(sizeof execError)) return DosCodeOfExecErrno(execError);
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 0;
+  return doserr::kOk;
+}
+
+}  // namespace
+
+uint16_t StartHostChild(const ExecPlan& plan, int& exitCode) {
+  Machine& machine = CurrentMachine();
+  machine.SuspendForChild();
+  uint16_t code = ForkAndWait(plan, exitCode);
+  machine.ResumeAfterChild();
+  return code;
+}
+
+void SetChildStarter(ChildStarter starter) { Unit<ExecState>().starter = std::move(starter); }
+
+int LastChildExitCode() { return Unit<ExecState>().lastExitCode; }
+
+uint16_t DosExec(std::string_view programPath, std::string_view commandTail, std::span<const uint8_t> block) {
+  if (block.empty()) block = EnvironmentBlock();
+  ExecPlan plan;
+  if (uint16_t code = PlanExec(programPath, commandTail, block, plan); code != doserr::kOk) return code;
+  if (FreeParagraphsAbove() < MinimumChildParagraphs(block.size())) return doserr::kNotEnoughMemory;
+  ExecState& state = Unit<ExecState>();
+  int exitCode = 0;
+  uint16_t code = state.starter ? state.starter(plan, exitCode) : StartHostChild(plan, exitCode);
+  if (code != doserr::kOk) return code;
+  state.lastExitCode = exitCode;
+  ChildEnded();
+  return doserr::kOk;
+}
+
+}  // namespace zent::platform
