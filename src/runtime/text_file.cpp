@@ -1,0 +1,234 @@
+#include "runtime/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dos.h"
+#include "runtime/io_result.h"
+
+namespace zent::runtime {
+namespace {
+
+constexpr size_t kAppendScan = 128;
+
+// The state check that opens every reading operation.
+bool CanRead(const TextFile& file) {
+  if (detail::IoBlocked()) return false;
+  if (file.State() == FileState::kInput) return true;
+  detail::IoFail(file.State() == FileState::kOutput ? ioerr::kNotOpenForInput : ioerr::kNotOpen);
+  return false;
+}
+
+bool CanWrite(const TextFile& file) {
+  if (detail::IoBlocked()) return false;
+  if (file.State() == FileState::kOutput) return true;
+  detail::IoFail(file.State() == FileState::kInput ? ioerr::kNotOpenForOutput : ioerr::kNotOpen);
+  return false;
+}
+
+}  // namespace
+
+TextFile::TextFile(size_t bufferSize) : buffer_(std::max<size_t>(bufferSize, 1)) {}
+
+bool TextFile::Fill() {
+  position_ = 0;
+  end_ = 0;
+  if (atEnd_) return false;
+  uint32_t done = 0;
+  uint16_t code = platform::DosRead(handle_, buffer_.data(), static_cast<uint32_t>(buffer_.size()), done);
+  if (code != 0) {
+    atEnd_ = true;
+    detail::IoFail(code);
+    return false;
+  }
+  if (done == 0) {
+    atEnd_ = true;
+    return false;
+  }
+  end_ = done;
+  // A Ctrl-Z ends the file: what follows it is never looked at.
+  if (const void* z = std::memchr(buffer_.data(), kCtrlZ, end_)) {
+    end_ = static_cast<size_t>(static_cast<const char*>(z) - buffer_.data());
+    atEnd_ = true;
+  }
+  return end_ > 0;
+}
+
+uint16_t TextFile::FlushBuffer() {
+  if (position_ == 0) return 0;
+  uint32_t count = static_cast<uint32_t>(position_);
+  position_ = 0;
+  uint32_t done = 0;
+  uint16_t code = platform::DosWrite(handle_, buffer_.data(), count, done);
+  if (code != 0) return code;
+  return done < count ? ioerr::kShortWrite : 0;
+}
+
+uint16_t TextFile::Open(OpenKind kind) {
+  position_ = 0;
+  end_ = 0;
+  atEnd_ = false;
+  uint16_t handle = 0;
+  uint16_t code = 0;
+  switch (kind) {
+    case OpenKind::kRead:
+      code = platform::DosOpen(name_, platform::OpenMode::kRead, handle);
+      break;
+    case OpenKind::kCreate:
+      code = platform::DosCreate(name_, 0, handle);
+      break;
+    case OpenKind::kAppend:
+      // Read access too: the last block is searched for a Ctrl-Z.
+      code = platform::DosOpen(name_, platform::OpenMode::kReadWrite, handle);
+      break;
+  }
+  if (code != 0) return code;
+  Opened(handle, kind == OpenKind::kRead ? FileState::kInput : FileState::kOutput);
+  return 0;
+}
+
+void SetTextBuf(TextFile& file, size_t size) {
+  size = std::max<size_t>(size, 1);
+  if (file.State() == FileState::kOutput) {
+    Flush(file);
+    file.buffer_.assign(size, 0);
+    return;
+  }
+  if (file.State() == FileState::kInput) {
+    // Unread bytes move to the front of the new buffer.
+    std::vector<char> next(std::max(size, file.end_ - file.position_));
+    std::copy(file.buffer_.begin() + file.position_, file.buffer_.begin() + file.end_, next.begin());
+    file.end_ -= file.position_;
+    file.position_ = 0;
+    file.buffer_ = std::move(next);
+    return;
+  }
+  file.buffer_.assign(size, 0);
+}
+
+namespace {
+
+// A file variable that is open is closed before it is opened again.
+bool PrepareOpen(TextFile& file) {
+  if (detail::IoBlocked()) return false;
+  if (file.State() == FileState::kUnassigned) {
+    detail::IoFail(ioerr::kNotAssigned);
+    return false;
+  }
+  if (file.IsOpen()) Close(file);
+  return !detail::IoBlocked();
+}
+
+}  // namespace
+
+void Reset(TextFile& file) {
+  if (PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kRead));
+}
+
+void Rewrite(TextFile& file) {
+  if (PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kCreate));
+}
+
+void Append(TextFile& file) {
+  if (!PrepareOpen(file)) return;
+  if (detail::IoFail(file.Open(TextFile::OpenKind::kAppend))) return;
+  // Look for a Ctrl-Z in the last block and cut the file there.
+  uint64_t size = 0;
+  uint16_t code = platform::DosSeek(file.handle_, 0, platform::SeekFrom::kEnd, size);
+  uint64_t start = size > kAppendScan ? size - kAppendScan : 0;
+  uint64_t position = 0;
+  if (code == 0 && size > 0) code = platform::DosSeek(file.handle_, static_cast<int64_t>(start),
+                                                       platform::SeekFrom::kStart, position);
+  if (code == 0 && size > 0) {
+    char tail[kAppendScan];
+    uint32_t done = 0;
+    code = platform::DosRead(file.handle_, tail, static_cast<uint32_t>(size - start), done);
+    if (code == 0) {
+      const void* z = std::memchr(tail, kCtrlZ, done);
+      uint64_t cut = z ? start + static_cast<uint64_t>(static_cast<const char*>(z) - tail) : size;
+      code = platform::DosSeek(file.handle_, static_cast<int64_t>(cut), platform::SeekFrom::kStart, position);
+      if (code == 0 && z) code = platform::DosTruncate(file.handle_);
+    }
+  }
+  if (code != 0) {
+    file.CloseHandle();
+    detail::IoFail(code);
+  }
+}
+
+void Flush(TextFile& file) {
+  if (!CanWrite(file)) return;
+  detail::IoFail(file.FlushBuffer());
+}
+
+void Close(TextFile& file) {
+  if (detail::IoBlocked()) return;
+  if (!file.IsOpen()) {
+    detail::IoFail(ioerr::kNotOpen);
+    return;
+  }
+  uint16_t code = file.State() == FileState::kOutput ? file.FlushBuffer() : 0;
+  uint16_t closeCode = file.CloseHandle();
+  detail::IoFail(code != 0 ? code : closeCode);
+}
+
+size_t ReadLn(TextFile& file, char* buffer, size_t capacity) {
+  if (!CanRead(file)) return 0;
+  size_t length = 0;
+  while (true) {
+    if (file.position_ == file.end_ && !file.Fill()) return length;
+    const char* start = file.buffer_.data() + file.position_;
+    size_t available = file.end_ - file.position_;
+    const char* cr = static_cast<const char*>(std::memchr(start, '\r', available));
+    size_t chunk = cr ? static_cast<size_t>(cr - start) : available;
+    size_t take = std::min(chunk, capacity - length);
+    std::memcpy(buffer + length, start, take);
+    length += take;
+    file.position_ += chunk;
+    if (cr == nullptr) continue;
+    // The CR, and a LF right behind it, end the line.
+    ++file.position_;
+    if (file.position_ == file.end_ && !file.Fill()) return length;
+    if (file.buffer_[file.position_] == '\n') ++file.position_;
+    return length;
+  }
+}
+
+void ReadLn(TextFile& file, std::string& line, size_t capacity) {
+  line.resize(capacity);
+  line.resize(ReadLn(file, line.data(), capacity));
+}
+
+void ReadLn(TextFile& file) {
+  char none;
+  ReadLn(file, &none, 0);
+}
+
+bool Eof(TextFile& file) {
+  if (!CanRead(file)) return true;
+  if (file.position_ < file.end_) return false;
+  return !file.Fill();
+}
+
+void Write(TextFile& file, std::string_view text) {
+  if (!CanWrite(file)) return;
+  const size_t size = file.buffer_.size();
+  while (!text.empty()) {
+    if (file.position_ == size && detail::IoFail(file.FlushBuffer())) return;
+    size_t take = std::min(text.size(), size - file.position_);
+    std::memcpy(file.buffer_.data() + file.position_, text.data(), take);
+    file.position_ += take;
+    text.remove_prefix(take);
+  }
+  // The buffer goes to DOS as soon as it is full.
+  if (file.position_ == size) detail::IoFail(file.FlushBuffer());
+}
+
+void Write(TextFile& file, char c) { Write(file, std::string_view(&c, 1)); }
+
+void WriteLn(TextFile& file, std::string_view text) {
+  Write(file, text);
+  Write(file, std::string_view("\r\n", 2));
+}
+
+}  // namespace zent::runtime

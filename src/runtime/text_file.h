@@ -1,0 +1,90 @@
+// Text files as the classic run time keeps them: a buffer of a size chosen
+// per file (128 bytes unless the program gives another), read line by line
+// or written and flushed to DOS whenever the buffer is full.
+//
+// Reading rules: a line ends at CR, and a LF directly after that CR is part
+// of the line end; any other LF is an ordinary character. The file ends at
+// its physical end or at the first Ctrl-Z (26), after which nothing is read.
+// A line longer than the reader's capacity is cut and the rest of it, up to
+// its line end, dropped. A last line without CR is a line. Every other byte
+// comes through unchanged.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/file_var.h"
+#include "runtime/text.h"
+
+namespace zent::runtime {
+
+constexpr size_t kDefaultTextBuffer = 128;
+constexpr char kCtrlZ = 26;
+
+class TextFile : public FileVar {
+ public:
+  explicit TextFile(size_t bufferSize = kDefaultTextBuffer);
+
+ private:
+  enum class OpenKind { kRead, kCreate, kAppend };
+  // Refills the buffer from DOS; false when the file has nothing more.
+  bool Fill();
+  // Writes the buffer's pending bytes; the DOS or short-write code.
+  uint16_t FlushBuffer();
+  uint16_t Open(OpenKind kind);
+
+  std::vector<char> buffer_;
+  size_t position_ = 0;  // next byte to read; bytes pending output
+  size_t end_ = 0;       // end of the valid bytes when reading
+  bool atEnd_ = false;   // no more bytes beyond end_ (physical end or Ctrl-Z)
+
+  friend void SetTextBuf(TextFile&, size_t);
+  friend void Reset(TextFile&);
+  friend void Rewrite(TextFile&);
+  friend void Append(TextFile&);
+  friend void Close(TextFile&);
+  friend void Flush(TextFile&);
+  friend size_t ReadLn(TextFile&, char*, size_t);
+  friend bool Eof(TextFile&);
+  friend void Write(TextFile&, std::string_view);
+};
+
+// Chooses the buffer size; meant for a closed file or right after opening.
+// Output still pending is written first, unread input is kept.
+void SetTextBuf(TextFile& file, size_t size);
+
+// Opens for reading (DOS read access; FileMode does not apply to text).
+void Reset(TextFile& file);
+// Creates the file, or empties an existing one, and opens it for writing.
+void Rewrite(TextFile& file);
+// Opens an existing file for writing at its end. When the last 128 bytes hold
+// a Ctrl-Z the file is cut there, so that new text follows the old directly.
+void Append(TextFile& file);
+// Writes what an output buffer holds and closes.
+void Close(TextFile& file);
+// Writes what an output buffer holds; the file stays open.
+void Flush(TextFile& file);
+
+// Reads one line into `buffer` (at most `capacity` characters, no terminator)
+// and returns its length; 0 at the end of the file.
+size_t ReadLn(TextFile& file, char* buffer, size_t capacity);
+// The same into a string of at most `capacity` characters.
+void ReadLn(TextFile& file, std::string& line, size_t capacity = 255);
+template <size_t N>
+void ReadLn(TextFile& file, Text<N>& line) {
+  char chars[N];
+  size_t length = ReadLn(file, chars, N);
+  line = std::string_view(chars, length);
+}
+// Skips one line.
+void ReadLn(TextFile& file);
+// True at the physical end or at a Ctrl-Z.
+bool Eof(TextFile& file);
+
+void Write(TextFile& file, std::string_view text);
+void Write(TextFile& file, char c);
+// Writes `text` followed by CR LF.
+void WriteLn(TextFile& file, std::string_view text = {});
+
+}  // namespace zent::runtime

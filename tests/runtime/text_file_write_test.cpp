@@ -1,0 +1,119 @@
+// Writing text files: what reaches the disk and when, Append after a Ctrl-Z,
+// and a copy that rewrites every line with CR LF.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/io_result.h"
+#include "runtime/text_file.h"
+#include "support/scripted_run.h"
+
+namespace zent::runtime {
+namespace {
+
+TEST(TextFileWrite, BufferGoesToDiskWhenFullAndOnClose) {
+  testing::ScriptedRun run;
+  TextFile file;  // the default 128-byte buffer
+  Assign(file, "OUT.TXT");
+  Rewrite(file);
+  Write(file, std::string(127, 'a'));
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "");
+  Write(file, 'b');
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), std::string(127, 'a') + "b");
+  WriteLn(file, "tail");
+  EXPECT_EQ(run.ReadFile("OUT.TXT").size(), 128u);
+  Close(file);
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), std::string(127, 'a') + "btail\r\n");
+}
+
+TEST(TextFileWrite, FlushWritesWithoutClosing) {
+  testing::ScriptedRun run;
+  TextFile file(10241);
+  Assign(file, "OUT.TXT");
+  Rewrite(file);
+  WriteLn(file, "line");
+  Flush(file);
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "line\r\n");
+  WriteLn(file);
+  Close(file);
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "line\r\n\r\n");
+}
+
+TEST(TextFileWrite, RewriteEmptiesAnExistingFile) {
+  testing::ScriptedRun run;
+  run.WriteFile("OUT.TXT", "old contents\r\n");
+  TextFile file;
+  Assign(file, "OUT.TXT");
+  Rewrite(file);
+  Close(file);
+  EXPECT_TRUE(run.Exists("OUT.TXT"));
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "");
+}
+
+TEST(TextFileWrite, AppendAddsAtTheEnd) {
+  struct Case {
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"", "new\r\n"},
+      {"old\r\n", "old\r\nnew\r\n"},
+      {"old\r\n\x1A", "old\r\nnew\r\n"},                     // the Ctrl-Z is overwritten
+      {"old\x1A\x1A\x1A", "oldnew\r\n"},                     // cut at the first one
+      {"a\x1A" + std::string(200, 'z'), "a\x1A" + std::string(200, 'z') + "new\r\n"},  // not in the last block
+  };
+  for (const Case& c : cases) {
+    testing::ScriptedRun run;
+    run.WriteFile("OUT.TXT", c.before);
+    TextFile file;
+    Assign(file, "OUT.TXT");
+    Append(file);
+    WriteLn(file, "new");
+    Close(file);
+    EXPECT_EQ(run.ReadFile("OUT.TXT"), c.after) << "before: " << c.before.substr(0, 20);
+  }
+}
+
+TEST(TextFileWrite, CopyRewritesEveryLineWithCrLf) {
+  testing::ScriptedRun run;
+  run.WriteFile("IN.TXT", "cr\rcrlf\r\nlf\nalone\r" + std::string(300, 'x') + "\r\nlast\x1Aignored");
+  TextFile input(10241), output;
+  Assign(input, "IN.TXT");
+  Reset(input);
+  Assign(output, "OUT.TXT");
+  Rewrite(output);
+  Text<255> line;
+  while (!Eof(input)) {
+    ReadLn(input, line);
+    WriteLn(output, line);
+  }
+  Close(input);
+  Close(output);
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "cr\r\ncrlf\r\nlf\nalone\r\n" + std::string(255, 'x') + "\r\nlast\r\n");
+}
+
+TEST(TextFileWrite, SetTextBufKeepsWhatIsPending) {
+  testing::ScriptedRun run;
+  run.WriteFile("IN.TXT", "first\r\nsecond\r\n");
+  TextFile input(8), output(64);
+  Assign(input, "IN.TXT");
+  Reset(input);
+  std::string line;
+  ReadLn(input, line);
+  SetTextBuf(input, 2);
+  ReadLn(input, line);
+  EXPECT_EQ(line, "second");
+  Close(input);
+
+  Assign(output, "OUT.TXT");
+  Rewrite(output);
+  Write(output, "pending");
+  SetTextBuf(output, 4);
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "pending");
+  Write(output, "abcd");
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "pendingabcd");
+  Close(output);
+}
+
+}  // namespace
+}  // namespace zent::runtime
