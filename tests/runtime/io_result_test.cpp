@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "runtime/exit_chain.h"
@@ -128,6 +129,8 @@ const CodeCase kCodeCases[] = {
      },
      105},
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
 
 class IoResultTest : public ::testing::TestWithParam<CodeCase> {};
 

@@ -2,6 +2,7 @@
 // so that line ends, LFs and Ctrl-Z also fall on buffer boundaries.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ const std::vector<ReadCase> kReadCases = {
     {"EmptyFile", "", {}},
     {"OtherBytesUnchanged", AllBytesExceptLineEnds() + "\r\n", {AllBytesExceptLineEnds().substr(0, 255)}},
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class TextFileReadTest : public ::testing::TestWithParam<ReadCase> {};
 

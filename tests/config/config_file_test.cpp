@@ -1,0 +1,166 @@
+// ZENT.CFG on disk: the bytes of a new file, loading, writing back, and the
+// notes shown while the file is created or written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/config_file.h"
+#include "config_test_support.h"
+#include "platform/dos.h"
+
+namespace zent::config {
+namespace {
+
+using testing::NewRecordBytes;
+using testing::OnScreen;
+using testing::RecordBytes;
+using testing::RunErrorCode;
+using testing::ScreenWatch;
+using testing::SetDosPath;
+
+class ConfigFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(run.root() / "WORK");
+    ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
+    SetDosPath("");
+  }
+  zent::testing::ScriptedRun run;
+};
+
+TEST_F(ConfigFileTest, NewRecordLayout) {
+  ConfigRecord record = NewConfigRecord();
+  std::string bytes(reinterpret_cast<const char*>(&record), sizeof record);
+  EXPECT_EQ(bytes.size(), 374u);
+  EXPECT_EQ(bytes, NewRecordBytes());
+  // The table's offsets, spelled out.
+  EXPECT_EQ(bytes.substr(41, 13), "\x0CNot Defined!");
+  EXPECT_EQ(bytes.substr(123, 13), "\x0CNot Defined!");
+  EXPECT_EQ(bytes.substr(205, 13), "\x0CNot Defined!");
+  EXPECT_EQ(bytes.substr(246, 5), "\x04NONE");
+  EXPECT_EQ(bytes.substr(262, 5), "\x04NONE");
+  EXPECT_EQ(bytes.substr(278, 5), "\x04NONE");
+  EXPECT_EQ(bytes.substr(294), std::string(80, '\0'));
+}
+
+TEST_F(ConfigFileTest, LoadCreatesANewFileWhenNoneIsFound) {
+  Config().programs[0].command = "KEPT.EXE";  // the working values keep what they hold
+  ScreenWatch watch(run, "Creating New -> ");
+  LoadConfig();
+  EXPECT_EQ(run.ReadFile("WORK/ZENT.CFG"), NewRecordBytes());
+  ASSERT_FALSE(watch.Seen().empty()) << "no note during the pause";
+  EXPECT_NE(watch.Seen().front().find("Creating New -> C:\\WORK\\ZENT.CFG"), std::string::npos)
+      << watch.Seen().front();
+  EXPECT_GE(run.script().ElapsedMs(), 1000);
+  EXPECT_FALSE(OnScreen(run, "Creating New")) << run.Dump();
+  EXPECT_EQ(Config().configPath, "C:\\WORK\\ZENT.CFG");
+  EXPECT_EQ(Config().programs[0].command, "KEPT.EXE");
+  EXPECT_EQ(Config().programs[1].helpLine, "");
+}
+
+TEST_F(ConfigFileTest, LoadReadsTheWorkingValuesSilently) {
+  std::string reserved;
+  for (int i = 0; i < 80; ++i) reserved.push_back(static_cast<char>(0xA0 + i));
+  run.WriteFile("WORK/ZENT.CFG", RecordBytes({"EDIT.COM", "Edit a file", "ZENTCFG.EXE", "Configure", "",
+                                              "Not Defined!", "[E]dit", "[C]onfigure", "NONE"},
+                                             reserved));
+  ScreenWatch watch(run, "ZENT.CFG");
+  LoadConfig();
+  EXPECT_TRUE(watch.Seen().empty()) << "loading shows nothing";
+  EXPECT_GE(run.script().ElapsedMs(), 1000);
+  const ConfigState& state = Config();
+  EXPECT_EQ(state.configPath, "C:\\WORK\\ZENT.CFG");
+  EXPECT_EQ(state.programs[0].command, "EDIT.COM");
+  EXPECT_EQ(state.programs[0].helpLine, "Edit a file");
+  EXPECT_EQ(state.programs[0].menuText, "[E]dit");
+  EXPECT_EQ(state.programs[1].command, "ZENTCFG.EXE");
+  EXPECT_EQ(state.programs[1].menuText, "[C]onfigure");
+  EXPECT_EQ(state.programs[2].command, "");
+  EXPECT_EQ(state.programs[2].helpLine, "Not Defined!");
+  EXPECT_EQ(std::string(state.reserved.begin(), state.reserved.end()), reserved);
+}
+
+TEST_F(ConfigFileTest, LengthBytesAboveTheCapacityAreCut) {
+  std::string bytes = NewRecordBytes();
+  bytes[0] = 45;  // command1: 45 > 40
+  for (int i = 1; i <= 40; ++i) bytes[i] = static_cast<char>('A' + i % 26);
+  bytes[246] = 20;  // menuText1: 20 > 15, the next field's bytes follow
+  bytes.replace(247, 15, "ABCDEFGHIJKLMNO");
+  run.WriteFile("WORK/ZENT.CFG", bytes);
+  LoadConfig();
+  EXPECT_EQ(Config().programs[0].command, bytes.substr(1, 40));
+  EXPECT_EQ(Config().programs[0].menuText, "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(ConfigFileTest, WriteBackKeepsTheReservedBlockAndCutsALongerFile) {
+  std::string reserved(80, '\0');
+  reserved[0] = 'R';
+  reserved[79] = '\xFF';
+  std::string stored = RecordBytes({"OLD.EXE", "old help", "", "", "", "", "[O]ld", "", ""}, reserved);
+  run.WriteFile("WORK/ZENT.CFG", stored + "extra bytes after the record");
+  LoadConfig();
+  Config().programs[0].command = "NEW.EXE";
+  Config().programs[2].menuText = "[T]hird";
+  Config().programs[2].helpLine = std::string(50, 'h');  // cut to 40 by the working value
+  WriteConfig();
+  std::string written = run.ReadFile("WORK/ZENT.CFG");
+  ASSERT_EQ(written.size(), 374u);
+  EXPECT_EQ(written.substr(0, 8), "\x07NEW.EXE");
+  EXPECT_EQ(written.substr(41, 9), "\x08old help");
+  EXPECT_EQ(written.substr(205, 41), "\x28" + std::string(40, 'h'));
+  EXPECT_EQ(written.substr(278, 8), "\x07[T]hird");
+  EXPECT_EQ(written.substr(294), reserved);
+
+  // Loading again gives what was written.
+  Config().programs = {};
+  LoadConfig();
+  EXPECT_EQ(Config().programs[0].command, "NEW.EXE");
+  EXPECT_EQ(Config().programs[0].menuText, "[O]ld");
+  EXPECT_EQ(Config().programs[2].menuText, "[T]hird");
+  EXPECT_EQ(std::string(Config().reserved.begin(), Config().reserved.end()), reserved);
+}
+
+TEST_F(ConfigFileTest, WriteWithoutAFileUsesTheBareName) {
+  Config().programs[0].command = "TOOL.EXE";
+  ScreenWatch watch(run, "Writing Configuration: -> ");
+  WriteConfig();
+  ASSERT_FALSE(watch.Seen().empty());
+  EXPECT_NE(watch.Seen().front().find("Writing Configuration: -> ZENT.CFG"), std::string::npos)
+      << watch.Seen().front();
+  EXPECT_GE(run.script().ElapsedMs(), 2000);
+  EXPECT_FALSE(OnScreen(run, "Writing Configuration")) << run.Dump();
+  EXPECT_EQ(Config().configPath, "ZENT.CFG");
+  std::string written = run.ReadFile("WORK/ZENT.CFG");
+  ASSERT_EQ(written.size(), 374u);
+  EXPECT_EQ(written.substr(0, 9), "\x08TOOL.EXE");
+  // Working values that were never loaded are empty, and so is what is written.
+  EXPECT_EQ(written.substr(41, 1), std::string(1, '\0'));
+}
+
+TEST_F(ConfigFileTest, WriteRewritesAFileFoundAlongThePath) {
+  std::filesystem::create_directories(run.root() / "TOOLS");
+  run.WriteFile("TOOLS/ZENT.CFG", NewRecordBytes());
+  SetDosPath("C:\\TOOLS");
+  ScreenWatch watch(run, "Writing Configuration: -> ");
+  Config().programs[1].command = "PATHED.EXE";
+  WriteConfig();
+  ASSERT_FALSE(watch.Seen().empty());
+  EXPECT_NE(watch.Seen().front().find("Writing Configuration: -> C:\\TOOLS\\ZENT.CFG"), std::string::npos);
+  EXPECT_FALSE(run.Exists("WORK/ZENT.CFG"));
+  EXPECT_EQ(run.ReadFile("TOOLS/ZENT.CFG").substr(82, 11), "\x0APATHED.EXE");
+}
+
+TEST_F(ConfigFileTest, FileFailuresAreFatal) {
+  // A file shorter than one record: read past the end.
+  run.WriteFile("WORK/ZENT.CFG", NewRecordBytes().substr(0, 373));
+  EXPECT_EQ(RunErrorCode([] { LoadConfig(); }), 100);
+
+  // A read-only file cannot be loaded: it is opened for reading and writing.
+  run.WriteFile("WORK/ZENT.CFG", NewRecordBytes());
+  std::filesystem::permissions(run.root() / "WORK" / "ZENT.CFG", std::filesystem::perms::owner_read);
+  EXPECT_EQ(RunErrorCode([] { LoadConfig(); }), 5);
+  EXPECT_EQ(RunErrorCode([] { WriteConfig(); }), 5);
+}
+
+}  // namespace
+}  // namespace zent::config
