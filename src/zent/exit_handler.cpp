@@ -6,6 +6,7 @@
 #include "toolkit/console.h"
 #include "ui/clock.h"
 #include "ui/screen_library.h"
+#include "zent/combine_files.h"
 #include "zent/program_state.h"
 
 namespace zent::app {
@@ -44,6 +45,7 @@ void InstallExitHandler() {
     ui::StopClock();
     toolkit::NormVideo();
     toolkit::ClrScr();
+    CloseCombineFiles();
     ChangeBackToStart();
     toolkit::SetCursorShape(0x0506);
     ui::PopLibMem(ui::ZentLibrary(), "COPRNOTE");

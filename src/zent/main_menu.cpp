@@ -16,6 +16,9 @@
 #include "ui/message_dialog.h"
 #include "ui/screen_library.h"
 #include "ui/string_menu.h"
+#include "zent/combine.h"
+#include "zent/output_forms.h"
+#include "zent/print_files.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
 
@@ -91,13 +94,12 @@ void BlankScreen() {
 
 void Dispatch(char letter) {
   switch (letter) {
-    case 'M':  // set the mask
-    case 'O':  // set the output file name
-    case 'S':  // combine
-    case 'T':  // Tools menu
-    case 'P':  // format options
-    case 'R':  // print
-      break;
+    case 'M': SetMask(); break;
+    case 'O': SetOutputFileName(); break;
+    case 'S': Combine(); break;
+    case 'T': break;  // the Tools menu joins with the runner
+    case 'P': OptionsBox(); break;
+    case 'R': PrintFiles(); break;
     case 'Q':
       QuitConfirmation();
       ui::MenuStartItem() = 6;

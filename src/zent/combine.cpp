@@ -1,0 +1,154 @@
+#include "zent/combine.h"
+
+#include <string>
+
+#include "filelist/file_lists.h"
+#include "filelist/list_window.h"
+#include "platform/dos.h"
+#include "runtime/exit_chain.h"
+#include "runtime/io_result.h"
+#include "runtime/text_file.h"
+#include "toolkit/colors.h"
+#include "toolkit/keyboard.h"
+#include "ui/message_dialog.h"
+#include "zent/combine_files.h"
+#include "zent/quick_view.h"
+#include "zent/run_state.h"
+#include "zent/screen_helpers.h"
+
+namespace zent::app {
+namespace {
+
+constexpr std::string_view kSkipList = ".EXE~.COM~.OVR~.BIN~.TPU~.OBJ~.PCX~.GIF";
+constexpr int kF5 = toolkit::ExtendedCode(63);
+
+void ResetStatus() {
+  RunState& run = Run();
+  run.taggedCount = 0;
+  run.currentIndex = 0;
+  run.taggedCountText = "0";
+}
+
+bool OutputExists(std::string_view name) {
+  platform::SearchRec rec;
+  using namespace platform::dosattr;
+  return platform::FindFirst(name, kReadOnly | kHidden | kSystem | kArchive, rec) == platform::doserr::kOk;
+}
+
+void CreateEmptyOutput() {
+  runtime::TextFile& out = CombineOutput();
+  runtime::Assign(out, Run().outputName.view());
+  runtime::Rewrite(out);
+  runtime::Close(out);
+}
+
+// Tries a file operation with I/O checking off; true when it worked.
+template <class Op>
+bool Guarded(Op op) {
+  runtime::IoCheckScope unchecked(false);
+  op();
+  return runtime::IOResult() == 0;
+}
+
+// Copies one input file onto the end of the output by the text-file rules,
+// then the blank lines and the form feed that the options ask for.
+void CopyOne(runtime::TextFile& in, runtime::TextFile& out) {
+  const RunState& run = Run();
+  std::string line;
+  while (!runtime::Eof(in)) {
+    runtime::ReadLn(in, line, 255);
+    runtime::WriteLn(out, line);
+  }
+  if (run.addBlankLines && run.blankLineCount >= 1)
+    for (int i = 0; i < run.blankLineCount; ++i) runtime::WriteLn(out, run.blankText.view());
+  if (run.addFormFeed) runtime::WriteLn(out, "\f");
+}
+
+}  // namespace
+
+std::string_view ExtensionOf(std::string_view name) {
+  size_t slash = name.find_last_of("\\:");
+  size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+  size_t dot = name.find('.', start);
+  if (dot == std::string_view::npos) return {};
+  size_t lastDot = name.rfind('.');
+  std::string_view ext = name.substr(lastDot);
+  return ext.substr(0, 4);
+}
+
+bool ProcessExtension(std::string_view extension) {
+  return extension.empty() || kSkipList.find(extension) == std::string_view::npos;
+}
+
+void Combine() {
+  RunState& run = Run();
+  run.taggedCount = 0;
+  run.currentIndex = 0;
+  if (run.outputName.empty()) {
+    ErrorBeep();
+    ui::MessageDialog("You must specify an OutPut File;Before Selecting Files To Combine! CENTERTEXT",
+                      ui::DlgMode(ui::DlgAnyKeyScroll));
+    return;
+  }
+  WriteAt("F5: View first 5 lines of Highlighted File        ESC: Abort Selections ", 2, run.helpRow,
+          toolkit::PromptColor());
+  toolkit::HotKeySet() = {kF5};
+  filelist::SetListHotKeyProc(QuickView);
+  run.taggedCount = static_cast<int16_t>(filelist::TagFile(run.mask.str() + " SIZE&DATE"));
+  filelist::SetListHotKeyProc(nullptr);
+  toolkit::HotKeySet().clear();
+  if (run.taggedCount == 0) return;
+
+  run.taggedCountText = std::to_string(run.taggedCount);
+  ShowStatus();
+  ui::SetDialogTitle(8, 164, " Are You Sure? ");
+  if (ui::MessageDialog("CONFIRM! Combine (" + run.taggedCountText.str() + ") Files Now? (Y/N)", "YN") != 'Y') {
+    run.taggedCountText = "0";
+    return;
+  }
+  ui::SetDialogTitle(8, 164, " Current Action  ");
+  if (OutputExists(run.outputName.view())) {
+    uint8_t answer = ui::MessageDialog(
+        "The File: " + run.outputName.str() +
+            ";Exists... What should I do?;Append will ADD to the file..;Overwrite will Erase and Re-Create..;"
+            "Bail Out will Abort and Exit...",
+        "BUTTONS=Append Overwrite Bail\xFFOut!");
+    if (answer == 'B') {
+      ResetStatus();
+      return;
+    }
+    if (answer == 'O') CreateEmptyOutput();
+  } else {
+    CreateEmptyOutput();
+  }
+
+  runtime::TextFile& out = CombineOutput();
+  runtime::TextFile& in = CombineInput();
+  for (run.currentIndex = 1; run.currentIndex <= run.taggedCount; ++run.currentIndex) {
+    runtime::Text<12> name = filelist::NextTaggedName();
+    runtime::Text<79> copy = name.view();
+    if (!ProcessExtension(ExtensionOf(copy.view()))) continue;
+    runtime::Assign(out, run.outputName.view());
+    if (!Guarded([&] { runtime::Append(out); })) {
+      ShowError("Combining...", "ReSetting Output File");
+      return;
+    }
+    ui::SetDialogTitle(8, 164, " Current Action  ");
+    ui::MessageDialog("Combining " + name.str() + " => " + run.outputName.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
+    runtime::Delay(500);
+    runtime::Assign(in, name.view());
+    if (!Guarded([&] { runtime::Reset(in); })) {
+      runtime::Close(out);
+      ShowError("Combining...", "ReSetting Input File");
+      return;
+    }
+    CopyOne(in, out);
+    runtime::Close(in);
+  }
+  if (out.IsOpen()) runtime::Close(out);
+  ui::CloseStayOnDialog();
+  ui::SetDialogTitle(8, 228, " Information ");
+  ResetStatus();
+}
+
+}  // namespace zent::app

@@ -1,0 +1,80 @@
+#include "zent/print_files.h"
+
+#include <string>
+
+#include "filelist/file_lists.h"
+#include "runtime/exit_chain.h"
+#include "runtime/io_result.h"
+#include "runtime/text_file.h"
+#include "toolkit/colors.h"
+#include "ui/message_dialog.h"
+#include "zent/combine.h"
+#include "zent/printer.h"
+#include "zent/run_state.h"
+#include "zent/screen_helpers.h"
+
+namespace zent::app {
+namespace {
+
+// A printer that stops taking lines in the middle of a file is a fatal error.
+constexpr int kPrinterWriteFault = 160;
+
+void ResetStatus() {
+  RunState& run = Run();
+  run.taggedCount = 0;
+  run.currentIndex = 0;
+  run.taggedCountText = "0";
+}
+
+}  // namespace
+
+void PrintFiles() {
+  RunState& run = Run();
+  if (!PrinterWrite("\x1B<")) {
+    ShowError("Printing...", "Could Not Access Printer!");
+    ResetStatus();
+    return;
+  }
+  run.taggedCount = 0;
+  run.currentIndex = 0;
+  WriteAt("Select the file(s) you wish to print....     ESC: Aborts Print          ", 2, run.helpRow,
+          toolkit::PromptColor());
+  run.taggedCount = static_cast<int16_t>(filelist::TagFile(run.mask.str() + " SIZE&DATE"));
+  if (run.taggedCount == 0) return;
+  run.taggedCountText = std::to_string(run.taggedCount);
+  ShowStatus();
+  ui::SetDialogTitle(8, 164, " Are You Sure? ");
+  if (ui::MessageDialog("CONFIRM! Print (" + run.taggedCountText.str() + ") Files Now? (Y/N)", "YN") != 'Y') {
+    run.taggedCountText = "0";
+    return;
+  }
+  ui::SetDialogTitle(8, 164, " Current Action  ");
+  for (run.currentIndex = 1; run.currentIndex <= run.taggedCount; ++run.currentIndex) {
+    runtime::Text<12> name = filelist::NextTaggedName();
+    runtime::Text<79> copy = name.view();
+    if (!ProcessExtension(ExtensionOf(copy.view()))) continue;
+    ui::MessageDialog("Printing => " + name.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
+    runtime::Delay(400);
+    runtime::TextFile file;
+    runtime::Assign(file, name.view());
+    {
+      runtime::IoCheckScope unchecked(false);
+      runtime::Reset(file);
+      if (runtime::IOResult() != 0) {
+        ShowError("Printing...", "File Access");
+        return;
+      }
+    }
+    std::string line;
+    while (!runtime::Eof(file)) {
+      runtime::ReadLn(file, line, 255);
+      if (!PrinterWrite(line + "\r\n")) runtime::RunErrorHalt(kPrinterWriteFault);
+    }
+    runtime::Close(file);
+    ui::CloseStayOnDialog();
+  }
+  ui::SetDialogTitle(8, 228, " Information ");
+  ResetStatus();
+}
+
+}  // namespace zent::app
