@@ -1,0 +1,99 @@
+#include "filelist/entry_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "platform/heap_arena.h"
+
+namespace zent::filelist {
+
+namespace {
+// Entries per chunk: large enough that 100,000 entries take few allocations,
+// small enough that a nearly full arena still holds whole chunks.
+constexpr int kChunkEntries = 256;
+constexpr int kFirstIndexCapacity = 256;
+}  // namespace
+
+void ListEntry::Assign(std::string_view newName, std::string_view newInfo) {
+  nameLength = static_cast<uint8_t>(std::min(newName.size(), kNameCapacity));
+  std::memcpy(name, newName.data(), nameLength);
+  infoLength = static_cast<uint8_t>(std::min(newInfo.size(), kInfoCapacity));
+  std::memcpy(info, newInfo.data(), infoLength);
+  tag = nullptr;
+}
+
+bool NameLess(std::string_view a, std::string_view b) {
+  size_t common = std::min(a.size(), b.size());
+  int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
+  if (order != 0) return order < 0;
+  return a.size() < b.size();
+}
+
+EntryList::~EntryList() { Clear(); }
+
+bool EntryList::GrowIndex() {
+  // Double the index; when the arena cannot hold a doubled one, grow by one chunk's worth.
+  for (int capacity : {indexCapacity_ == 0 ? kFirstIndexCapacity : indexCapacity_ * 2,
+                       indexCapacity_ + kChunkEntries}) {
+    void* block = heap_->Allocate(static_cast<size_t>(capacity) * sizeof(ListEntry*));
+    if (block == nullptr) continue;
+    auto** grown = static_cast<ListEntry**>(block);
+    if (count_ > 0) std::memcpy(grown, index_, static_cast<size_t>(count_) * sizeof(ListEntry*));
+    if (index_ != nullptr) heap_->Free(index_);
+    index_ = grown;
+    indexCapacity_ = capacity;
+    return true;
+  }
+  return false;
+}
+
+bool EntryList::AddChunk() {
+  // A short arena still takes a smaller chunk, so that the list fills it to the last entry.
+  size_t room = heap_->MaxAvail();
+  if (room < sizeof(Chunk) + sizeof(ListEntry)) return false;
+  int capacity = static_cast<int>(std::min<size_t>(kChunkEntries, (room - sizeof(Chunk)) / sizeof(ListEntry)));
+  void* block = heap_->Allocate(sizeof(Chunk) + static_cast<size_t>(capacity) * sizeof(ListEntry));
+  if (block == nullptr) return false;
+  auto* chunk = new (block) Chunk{nullptr, capacity, 0};
+  if (lastChunk_ != nullptr) lastChunk_->next = chunk;
+  else firstChunk_ = chunk;
+  lastChunk_ = chunk;
+  return true;
+}
+
+bool EntryList::Append(platform::HeapArena& heap, std::string_view name, std::string_view info) {
+  if (heap_ == nullptr) heap_ = &heap;
+  if (count_ == indexCapacity_ && !GrowIndex()) return false;
+  if ((lastChunk_ == nullptr || lastChunk_->used == lastChunk_->capacity) && !AddChunk()) return false;
+  ListEntry* entry = new (lastChunk_->Entries() + lastChunk_->used) ListEntry;
+  ++lastChunk_->used;
+  entry->Assign(name, info);
+  index_[count_++] = entry;
+  return true;
+}
+
+void EntryList::SortByName() {
+  // A stable sort keeps equal names in the order found, as an exchange sort
+  // that swaps only on "greater" does.
+  std::stable_sort(index_, index_ + count_,
+                   [](const ListEntry* a, const ListEntry* b) { return NameLess(a->Name(), b->Name()); });
+}
+
+void EntryList::Clear() {
+  if (heap_ != nullptr) {
+    for (Chunk* chunk = firstChunk_; chunk != nullptr;) {
+      Chunk* next = chunk->next;
+      heap_->Free(chunk);
+      chunk = next;
+    }
+    if (index_ != nullptr) heap_->Free(index_);
+  }
+  firstChunk_ = lastChunk_ = nullptr;
+  index_ = nullptr;
+  indexCapacity_ = 0;
+  count_ = 0;
+  heap_ = nullptr;
+}
+
+}  // namespace zent::filelist

@@ -1,0 +1,47 @@
+// The tags of the current tag list, in the order in which they were made.
+// Nodes live in the heap arena; each tagged entry points at its node, so
+// membership, tagging and untagging take constant time.
+#pragma once
+#include <cstdint>
+
+namespace zent::platform {
+class HeapArena;
+}
+
+namespace zent::filelist {
+
+class EntryList;
+
+struct TagNode {
+  int32_t position;  // 1-based position of the tagged entry
+  TagNode* prev;
+  TagNode* next;
+};
+
+class TagList {
+ public:
+  TagList() = default;
+  ~TagList();
+  TagList(const TagList&) = delete;
+  TagList& operator=(const TagList&) = delete;
+
+  int TagCount() const { return count_; }
+  bool IsTagged(const EntryList& entries, int position) const;
+  // Tags an untagged position at the end, or untags a tagged one. Raises the
+  // fatal error 217 "[TagItems]" when the arena cannot hold another node.
+  void Toggle(platform::HeapArena& heap, EntryList& entries, int position);
+  // Removes the first node and returns its position; 0 when no tag remains.
+  int TakeFirst(EntryList& entries);
+  // Drops every tag.
+  void Clear(EntryList& entries);
+
+ private:
+  void Unlink(TagNode* node);
+
+  platform::HeapArena* heap_ = nullptr;
+  TagNode* first_ = nullptr;
+  TagNode* last_ = nullptr;
+  int count_ = 0;
+};
+
+}  // namespace zent::filelist
