@@ -63,9 +63,11 @@ bool ScriptedHost::Showed(const std::string& utf8) const {
 }
 
 bool ScriptedHost::TakeInput(HostInput& input) {
-  if (script_.empty() || script_.front().kind != Item::Kind::kInput) return false;
+  // The user acts only once the program has shown its screen and waits.
+  if (!armed_ || script_.empty() || script_.front().kind != Item::Kind::kInput) return false;
   input = script_.front().input;
   script_.pop_front();
+  armed_ = false;
   return true;
 }
 
@@ -87,7 +89,10 @@ void ScriptedHost::Wait(int64_t ms, bool forInput) {
   }
   if (script_.empty()) throw ScriptExhausted("the program waits for input and the script is empty");
   Item& head = script_.front();
-  if (head.kind == Item::Kind::kInput) return;  // input is there at once
+  if (head.kind == Item::Kind::kInput) {
+    armed_ = true;  // the input is there at once
+    return;
+  }
   int64_t step = std::min(ms, head.waitMs);
   nowMs_ += step;
   head.waitMs -= step;

@@ -58,6 +58,8 @@ class ScriptedHost : public Host {
   // --- Host ---
   void Present(const VideoMemory& video) override;
   bool TakeInput(HostInput& input) override;
+  // Input is handed over one item at a time, and only while the program waits
+  // for it (Idle, ReadKey), after the screen it waits on has been shown.
   bool DeliversTypeAhead() const override { return false; }
   void Wait(int64_t ms, bool forInput) override;
   int64_t NowMs() override { return nowMs_; }
@@ -84,6 +86,7 @@ class ScriptedHost : public Host {
   int bells_ = 0;
   int presents_ = 0;
   bool recordFrames_ = true;
+  bool armed_ = false;  // the program waits for input: the next item may be taken
   std::vector<std::string> frames_;
   int childRuns_ = 0;
   bool shutDown_ = false;

@@ -42,9 +42,11 @@ void InitialiseFacilities() {
 
 void StartUp(const std::vector<std::string>& args) {
   InitialiseFacilities();
-  if (!config::LocateConfig().empty()) config::LoadConfig();
+  // The exit handler goes in before the configuration is read, so that a
+  // configuration that cannot be read is reported like every other fatal error.
   Program().startDirectory = platform::GetCurrentDir();
   InstallExitHandler();
+  if (!config::LocateConfig().empty()) config::LoadConfig();
   Program().childPrompt = BuildChildPrompt(platform::GetEnv("PROMPT"));
   if (!args.empty() && !ChangeToArgument(args.front())) {
     toolkit::TextAttr() = 12;
