@@ -15,7 +15,13 @@ struct KeyboardState {
 KeyboardState& State() { return platform::Unit<KeyboardState>(); }
 }  // namespace
 
-bool KeyPressed() { return State().scanPending || platform::CurrentMachine().KeyAvailable(); }
+bool KeyPressed() {
+  if (State().scanPending) return true;
+  // With mouse events off nobody takes them, and one waiting would hold the
+  // next key back; a key check drops them as a poll would.
+  if (!MouseEventsOn()) DropMouseEvents();
+  return platform::CurrentMachine().KeyAvailable();
+}
 
 platform::KeyWord ReadKeyWord() {
   KeyboardState& s = State();

@@ -9,7 +9,8 @@
 
 namespace zent::toolkit {
 
-// True when a key waits (a pending scan code counts).
+// True when a key waits (a pending scan code counts). With mouse events off,
+// mouse events that wait are dropped.
 bool KeyPressed();
 // The run time's ReadKey: an ordinary key gives its character; an extended key
 // gives 0 and its scan code on the next call.

@@ -43,6 +43,15 @@ TEST(Keyboard, MouseEventsDoNotHoldBackAKeyRead) {
   EXPECT_EQ(ReadKeyCode(), 'x');
 }
 
+TEST(Keyboard, KeyCheckLoopIsNotHeldUpByMouseEventsWhileTheyAreOff) {
+  ScriptedRun run;
+  run.script().Click(5, 5).Type("y");
+  int passes = 0;
+  while (!KeyPressed() && ++passes < 100) run.machine().Idle();
+  EXPECT_LT(passes, 100);
+  EXPECT_EQ(ReadKeyCode(), 'y');
+}
+
 TEST(Keyboard, FlushDropsWaitingKeysAndAPendingScanCode) {
   ScriptedRun run;
   run.script().Key(F(1));
