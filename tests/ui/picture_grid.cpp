@@ -1,0 +1,40 @@
+#include "picture_grid.h"
+
+#include "platform/cp437.h"
+
+namespace zent::testing {
+
+std::string TextGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right) {
+  std::string grid = "\n";
+  for (int row = top; row <= bottom; ++row) {
+    std::string line;
+    for (int column = left; column <= right; ++column) {
+      uint8_t ch = video.At(row, column).ch;
+      if (ch == 255) {
+        line += "\u237D";
+      } else {
+        platform::AppendUtf8(line, platform::Cp437ToUnicode(ch));
+      }
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    grid += line + "\n";
+  }
+  return grid;
+}
+
+std::string ColorGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right,
+                      const AttrLegend& legend) {
+  std::string grid = "\n";
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      char letter = '?';
+      for (const auto& [l, attr] : legend)
+        if (attr == video.At(row, column).attr) letter = l;
+      grid += letter;
+    }
+    grid += "\n";
+  }
+  return grid;
+}
+
+}  // namespace zent::testing

@@ -1,0 +1,21 @@
+// Reading a screen rectangle back as two grids: the text (one line per row,
+// CP437 255 shown as ⍽, trailing blanks dropped) and the colours (one letter
+// per cell from a legend, '?' for an attribute the legend lacks). Both start
+// with a newline so that they compare with raw string literals.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/video_memory.h"
+
+namespace zent::testing {
+
+using AttrLegend = std::vector<std::pair<char, uint8_t>>;
+
+std::string TextGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right);
+std::string ColorGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right,
+                      const AttrLegend& legend);
+
+}  // namespace zent::testing
