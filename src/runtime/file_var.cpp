@@ -15,11 +15,13 @@ void FileVar::Opened(uint16_t handle, FileState state) {
   handle_ = handle;
   state_ = state;
   owner_ = &platform::CurrentMachine();
+  io_ = &detail::Io();
 }
 
 uint16_t FileVar::CloseHandle() {
   state_ = FileState::kClosed;
   owner_ = nullptr;
+  io_ = nullptr;
   return platform::DosClose(handle_);
 }
 

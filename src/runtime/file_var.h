@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/io_result.h"
+
 namespace zent::platform {
 class Machine;
 }
@@ -28,6 +30,9 @@ class FileVar {
   const std::string& Name() const { return name_; }
   FileState State() const { return state_; }
   bool IsOpen() const { return state_ != FileState::kUnassigned && state_ != FileState::kClosed; }
+  // The I/O state of the run, for the file operations: an open file keeps
+  // its machine's at hand.
+  detail::IoState& Io() const { return io_ != nullptr ? *io_ : detail::Io(); }
 
  protected:
   FileVar() = default;
@@ -46,6 +51,7 @@ class FileVar {
 
  private:
   platform::Machine* owner_ = nullptr;
+  detail::IoState* io_ = nullptr;  // the owner's, while open
 
   friend void Assign(FileVar& file, std::string_view name);
   friend void Erase(FileVar& file);

@@ -4,17 +4,7 @@
 #include "runtime/exit_chain.h"
 
 namespace zent::runtime {
-namespace {
-
-struct IoState {
-  uint16_t inOutRes = 0;
-  bool checking = true;
-  uint8_t fileMode = 2;
-};
-
-IoState& Io() { return platform::Unit<IoState>(); }
-
-}  // namespace
+using detail::Io;
 
 uint16_t IOResult() {
   uint16_t code = Io().inOutRes;
@@ -31,20 +21,20 @@ uint8_t& FileMode() { return Io().fileMode; }
 
 namespace detail {
 
-bool IoBlocked() {
-  uint16_t pending = Io().inOutRes;
-  if (pending == 0) return false;
-  if (Io().checking) {
-    Io().inOutRes = 0;
+IoState& Io() { return platform::Unit<IoState>(); }
+
+bool IoBlockedSlow(IoState& io) {
+  uint16_t pending = io.inOutRes;
+  if (io.checking) {
+    io.inOutRes = 0;
     RunErrorHalt(pending);
   }
   return true;
 }
 
-bool IoFail(uint16_t code) {
-  if (code == 0) return false;
-  if (Io().checking) RunErrorHalt(code);
-  Io().inOutRes = code;
+bool IoFailSlow(IoState& io, uint16_t code) {
+  if (io.checking) RunErrorHalt(code);
+  io.inOutRes = code;
   return true;
 }
 

@@ -37,14 +37,29 @@ class IoCheckScope {
 uint8_t& FileMode();
 
 namespace detail {
+// The I/O state of one run (kept in its machine).
+struct IoState {
+  uint16_t inOutRes = 0;
+  bool checking = true;
+  uint8_t fileMode = 2;
+};
+IoState& Io();
+
+// Raises or keeps a failure code that is not 0; see IoFail.
+bool IoFailSlow(IoState& io, uint16_t code);
+// A failure waits: raise it (checking on) or report the operation blocked.
+bool IoBlockedSlow(IoState& io);
+
 // Called first by every file operation. A failure still waiting in IOResult
 // stops the operation: with checking off it does nothing (true), with checking
 // on that waiting code is raised now, as the checking code after an
 // operation does.
-bool IoBlocked();
+inline bool IoBlocked(IoState& io) { return io.inOutRes != 0 && IoBlockedSlow(io); }
+inline bool IoBlocked() { return IoBlocked(Io()); }
 // Reports a failure: raises RunError when checking is on, else keeps the
 // code for IOResult. Returns true when `code` is a failure.
-bool IoFail(uint16_t code);
+inline bool IoFail(IoState& io, uint16_t code) { return code != 0 && IoFailSlow(io, code); }
+inline bool IoFail(uint16_t code) { return code != 0 && IoFailSlow(Io(), code); }
 }  // namespace detail
 
 }  // namespace zent::runtime

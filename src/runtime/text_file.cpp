@@ -12,17 +12,17 @@ namespace {
 constexpr size_t kAppendScan = 128;
 
 // The state check that opens every reading operation.
-bool CanRead(const TextFile& file) {
-  if (detail::IoBlocked()) return false;
+bool CanRead(const TextFile& file, detail::IoState& io) {
+  if (detail::IoBlocked(io)) return false;
   if (file.State() == FileState::kInput) return true;
-  detail::IoFail(file.State() == FileState::kOutput ? ioerr::kNotOpenForInput : ioerr::kNotOpen);
+  detail::IoFail(io, file.State() == FileState::kOutput ? ioerr::kNotOpenForInput : ioerr::kNotOpen);
   return false;
 }
 
-bool CanWrite(const TextFile& file) {
-  if (detail::IoBlocked()) return false;
+bool CanWrite(const TextFile& file, detail::IoState& io) {
+  if (detail::IoBlocked(io)) return false;
   if (file.State() == FileState::kOutput) return true;
-  detail::IoFail(file.State() == FileState::kInput ? ioerr::kNotOpenForOutput : ioerr::kNotOpen);
+  detail::IoFail(io, file.State() == FileState::kInput ? ioerr::kNotOpenForOutput : ioerr::kNotOpen);
   return false;
 }
 
@@ -157,8 +157,9 @@ void Append(TextFile& file) {
 }
 
 void Flush(TextFile& file) {
-  if (!CanWrite(file)) return;
-  detail::IoFail(file.FlushBuffer());
+  detail::IoState& io = file.Io();
+  if (!CanWrite(file, io)) return;
+  detail::IoFail(io, file.FlushBuffer());
 }
 
 void Close(TextFile& file) {
@@ -173,7 +174,7 @@ void Close(TextFile& file) {
 }
 
 size_t ReadLn(TextFile& file, char* buffer, size_t capacity) {
-  if (!CanRead(file)) return 0;
+  if (!CanRead(file, file.Io())) return 0;
   size_t length = 0;
   while (true) {
     if (file.position_ == file.end_ && !file.Fill()) return length;
@@ -205,30 +206,44 @@ void ReadLn(TextFile& file) {
 }
 
 bool Eof(TextFile& file) {
-  if (!CanRead(file)) return true;
+  if (!CanRead(file, file.Io())) return true;
   if (file.position_ < file.end_) return false;
   return !file.Fill();
 }
 
-void Write(TextFile& file, std::string_view text) {
-  if (!CanWrite(file)) return;
-  const size_t size = file.buffer_.size();
-  while (!text.empty()) {
-    if (file.position_ == size && detail::IoFail(file.FlushBuffer())) return;
-    size_t take = std::min(text.size(), size - file.position_);
-    std::memcpy(file.buffer_.data() + file.position_, text.data(), take);
-    file.position_ += take;
+bool TextFile::Put(detail::IoState& io, std::string_view text) {
+  const size_t size = buffer_.size();
+  while (true) {
+    size_t take = std::min(text.size(), size - position_);
+    std::memcpy(buffer_.data() + position_, text.data(), take);
+    position_ += take;
     text.remove_prefix(take);
+    // The buffer goes to DOS as soon as it is full.
+    if (position_ == size && detail::IoFail(io, FlushBuffer())) return false;
+    if (text.empty()) return true;
   }
-  // The buffer goes to DOS as soon as it is full.
-  if (file.position_ == size) detail::IoFail(file.FlushBuffer());
+}
+
+void Write(TextFile& file, std::string_view text) {
+  detail::IoState& io = file.Io();
+  if (CanWrite(file, io)) file.Put(io, text);
 }
 
 void Write(TextFile& file, char c) { Write(file, std::string_view(&c, 1)); }
 
 void WriteLn(TextFile& file, std::string_view text) {
-  Write(file, text);
-  Write(file, std::string_view("\r\n", 2));
+  detail::IoState& io = file.Io();
+  if (!CanWrite(file, io)) return;
+  if (text.size() + 2 < file.buffer_.size() - file.position_) {
+    // Room for all of it without filling the buffer: the common case.
+    char* at = file.buffer_.data() + file.position_;
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    file.position_ += text.size() + 2;
+    return;
+  }
+  if (file.Put(io, text)) file.Put(io, std::string_view("\r\n", 2));
 }
 
 }  // namespace zent::runtime

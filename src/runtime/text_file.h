@@ -33,6 +33,9 @@ class TextFile : public FileVar {
   // Writes the buffer's pending bytes; the DOS or short-write code.
   uint16_t FlushBuffer();
   uint16_t Open(OpenKind kind);
+  // Copies text into the buffer, writing it out whenever it is full; false
+  // when a write failed.
+  bool Put(detail::IoState& io, std::string_view text);
 
   std::vector<char> buffer_;
   size_t position_ = 0;  // next byte to read; bytes pending output
@@ -48,6 +51,7 @@ class TextFile : public FileVar {
   friend size_t ReadLn(TextFile&, char*, size_t);
   friend bool Eof(TextFile&);
   friend void Write(TextFile&, std::string_view);
+  friend void WriteLn(TextFile&, std::string_view);
 };
 
 // Chooses the buffer size; meant for a closed file or right after opening.
