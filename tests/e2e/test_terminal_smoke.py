@@ -1,0 +1,159 @@
+"""The terminal back end in a real terminal (tmux): glyphs, colours, keys,
+mouse, a too-small terminal, and the terminal handed back on every way out."""
+
+import os
+import signal
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests, style_of  # noqa: E402
+
+require_tmux()
+ARGS = parse_args()
+DEMO = os.path.join(os.path.abspath(ARGS.build), "terminal_demo")
+WORK = tempfile.mkdtemp(prefix="zent-term-smoke-")
+
+# ANSI colour numbers of the PC's colours 0-15 (blue 1 is ANSI 4, red 4 is ANSI 1).
+ANSI_OF_PC = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
+
+
+def demo(**env):
+    assert os.path.exists(DEMO), "missing %s (build the terminal_demo target)" % DEMO
+    env.setdefault("NO_COLOR", None)
+    return TmuxSession([DEMO], cwd=WORK, env=env)
+
+
+def start(session):
+    """Starts the session and waits for the demo's first frame."""
+    session.start()
+    try:
+        session.wait_for("Press keys; Esc ends.")
+    except BaseException:
+        session.kill()
+        raise
+    return session
+
+
+def assert_terminal_restored(s):
+    assert s.display("#{mouse_any_flag}") == "0", "mouse reporting left on"
+    assert s.display("#{cursor_flag}") == "1", "cursor left hidden"
+    assert s.display("#{keypad_cursor_flag}") == "0", "cursor keys left in application mode"
+    assert s.display("#{alternate_on}") == "0", "left on the alternate screen"
+    before, after = s.tty_states()
+    assert before == after, "tty settings not restored:\n%s\n%s" % (before, after)
+
+
+def assert_box_shown(rows):
+    assert rows[2][9] == "╔" and rows[2][69] == "╗", rows[2]
+    assert rows[2][29:44] == " Terminal demo ", rows[2]
+    assert rows[3][9] == "║" and rows[3][69] == "║", rows[3]
+    assert rows[11][9:12] == "╚══" and rows[11][69] == "╝", rows[11]
+
+
+def test_box_glyphs_and_colours():
+    with start(demo()) as s:
+        rows = s.rows()
+        assert_box_shown(rows)
+        assert rows[6][11:27] == "█" * 16, rows[6]
+        styled = s.styled_rows()
+        assert style_of(styled[2][9][1]) == {"fg": 11, "bg": 4}, styled[2][9]  # yellow on blue
+        assert style_of(styled[2][30][1]) == {"fg": 15, "bg": 1}, styled[2][30]  # white on red
+        for color in range(1, 16):
+            assert style_of(styled[6][11 + color][1]).get("fg") == ANSI_OF_PC[color], (color, styled[6][11 + color])
+        assert style_of(styled[7][18][1]).get("blink"), styled[7][18]
+        assert s.display("#{mouse_any_flag}") == "1" and s.display("#{mouse_sgr_flag}") == "1"
+        assert "Mouse: present" in rows[5]
+        assert s.cursor() == (5, 34)
+
+
+def test_no_color_shows_monochrome():
+    with start(demo(NO_COLOR="1")) as s:
+        assert_box_shown(s.rows())
+        styled = s.styled_rows()
+        for cell in (styled[2][9], styled[2][30], styled[6][14]):
+            style = style_of(cell[1])
+            assert "fg" not in style and "bg" not in style, cell
+
+
+def test_keys_reach_the_program_as_bios_words():
+    with start(demo()) as s:
+        s.send_keys("Up", "F5", "C-a", "C-c", "a", "Home", "BTab")
+        s.wait_for("4800 3F00 1E01 2E03 1E61 4700 0F00")
+        s.send_keys("F12", "Enter", "BSpace", "PPage", "DC")
+        s.send_text("é")
+        s.wait_for("8600 1C0D 0E08 4900 5300 0082")
+        assert "Last: " in s.row(9)
+        s.send_keys("S-F1", "C-F2", "M-x", "C-Left")
+        s.wait_for("5400 5F00 2D00 7300")
+        # Ctrl-C was a key, not a signal: the program still runs.
+        assert not os.path.exists(s.exit_file)
+
+
+def test_esc_alone_after_a_pause_is_esc():
+    with start(demo()) as s:
+        s.send_keys("Left")
+        s.wait_for("Last: Left")
+        s.send_keys("Escape")
+        assert s.wait_exit() == 0
+
+
+def test_mouse_press_drag_release():
+    with start(demo()) as s:
+        s.send_bytes(b"\x1b[<0;15;4M")
+        s.wait_for("Mouse press 0 at 15,4")
+        s.send_bytes(b"\x1b[<32;16;5M")
+        s.wait_for("Mouse drag 0 at 16,5")
+        s.send_bytes(b"\x1b[<0;16;5m")
+        s.wait_for("Mouse release 0 at 16,5")
+
+
+def test_exit_leaves_last_frame_and_shell_below():
+    with start(demo()) as s:
+        s.send_keys("Escape")
+        assert s.wait_exit() == 0
+        s.wait_for(SHELL_MARKER)
+        rows = s.rows()
+        assert_box_shown(rows)
+        assert rows[13].startswith("Demo ended."), rows[13]
+        assert rows[14].startswith(SHELL_MARKER), rows[14]
+        assert_terminal_restored(s)
+
+
+def test_sigterm_restores_the_terminal():
+    with start(demo()) as s:
+        s.signal(signal.SIGTERM)
+        assert s.wait_exit() == 128 + signal.SIGTERM
+        s.wait_for(SHELL_MARKER)
+        assert_box_shown(s.rows())
+        assert_terminal_restored(s)
+
+
+def test_sighup_and_outside_sigint_restore_the_terminal():
+    for number in (signal.SIGHUP, signal.SIGINT):
+        with start(demo()) as s:
+            s.signal(number)
+            assert s.wait_exit() == 128 + number, number
+            s.wait_for(SHELL_MARKER)
+            assert_terminal_restored(s)
+
+
+def test_crash_restores_the_terminal():
+    with start(demo()) as s:
+        s.send_text("!")  # the demo aborts on "!"
+        assert s.wait_exit() == 128 + signal.SIGABRT
+        s.wait_for(SHELL_MARKER)
+        assert_terminal_restored(s)
+
+
+def test_small_terminal_shows_a_notice_until_resized():
+    with start(demo()) as s:
+        s.resize(60, 20)
+        s.wait_for("Terminal too small")
+        s.resize(80, 25)
+        s.wait_for("Press keys; Esc ends.")
+        assert_box_shown(s.rows())
+
+
+if __name__ == "__main__":
+    run_tests(dict(globals()))
