@@ -12,9 +12,6 @@
 namespace zent::platform {
 namespace {
 
-// Directories whose change times are this close to now may still change
-// within the same timestamp tick, so their listing is not cached.
-constexpr int64_t kTrustAfterNs = 2'000'000'000;
 constexpr size_t kCachedDirectories = 8;
 
 int64_t Nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
@@ -166,7 +163,7 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
   slot->hostDir = hostDir;
   slot->isRoot = isRoot;
   slot->key = key;
-  slot->trusted = std::max(key.modifiedNs, key.changedNs) < NowNs() - kTrustAfterNs;
+  slot->trusted = std::max(key.modifiedNs, key.changedNs) < NowNs() - trustAfterNs_;
   slot->lastUse = useClock_;
   slot->listing = listing;
   return listing;

@@ -51,6 +51,9 @@ class ListingCache {
   // The current listing of a directory; nullptr when it cannot be read.
   std::shared_ptr<const DirectoryListing> Get(const std::string& hostDir, bool isRoot);
   void Clear() { slots_.clear(); }
+  // How long after its last change a directory's listing may be kept: a
+  // change within the same timestamp tick would not show in its key.
+  void SetTrustMargin(int64_t nanoseconds) { trustAfterNs_ = nanoseconds; }
 
  private:
   struct Key {
@@ -71,6 +74,7 @@ class ListingCache {
   };
   std::vector<Slot> slots_;
   uint64_t useClock_ = 0;
+  int64_t trustAfterNs_ = 2'000'000'000;
 };
 
 }  // namespace zent::platform
