@@ -30,7 +30,7 @@ ScriptedRun::ScriptedRun(RunOptions options) {
   config.heapBytes = options.heapBytes;
   config.emsPresent = options.ems;
   config.xmsPresent = options.xms;
-  config.printerPath = (base_ / "lpt1.out").string();
+  config.printerPath = options.printerPath.empty() ? (base_ / "lpt1.out").string() : options.printerPath;
   config.environment = options.environment;
   config.useProcessEnvironment = false;
   // The run starts in the root of C:.
@@ -72,6 +72,13 @@ std::string ScriptedRun::ReadFile(const std::string& relative) const {
 }
 
 bool ScriptedRun::Exists(const std::string& relative) const { return fs::exists(root_ / relative); }
+
+std::string ScriptedRun::PrinterOutput() const {
+  std::ifstream in(machine_->Config().printerPath, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 std::string ScriptedRun::Row(int row) const { return machine_->Video().RowText(row); }
 std::string ScriptedRun::Attrs(int row) const { return machine_->Video().RowAttrs(row); }

@@ -18,6 +18,8 @@ struct RunOptions {
   // Extra drives: letter -> subdirectory of the temporary root made for it.
   std::vector<char> extraDrives;
   std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
+  // Host path standing in for LPT1; empty: a file of the run's own.
+  std::string printerPath;
 };
 
 class ScriptedRun {
@@ -37,6 +39,8 @@ class ScriptedRun {
   void WriteFile(const std::string& relative, const std::string& bytes);
   std::string ReadFile(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
+  // What was sent to LPT1 so far.
+  std::string PrinterOutput() const;
 
   // Screen rows (1-based) as UTF-8 glyph text, and as attribute hex pairs.
   std::string Row(int row) const;

@@ -214,6 +214,18 @@ TEST(MessageDialogTest, ColourCodesInLinesWithCodeZero) {
   EXPECT_EQ(run.Cells(12, 33, 35), "A☺Z");
 }
 
+TEST(MessageDialogTest, PaddingWidensTheFaces) {
+  ScriptedRun run;
+  Dialog().buttonPadding = 1;
+  RunUntilWaiting([] { MessageDialog("Hello", "BUTTONS=Ok"); });
+  // The piece "  Ok    " makes W = 8: text at 37, buttons on row 12 of 9-14.
+  EXPECT_EQ(run.Cells(12, 36, 45), "   Ok  ▄  ");
+  EXPECT_EQ(run.Cells(13, 36, 45), "  ▀▀▀▀▀▀  ");
+  EXPECT_EQ(run.AttrAt(37, 12), 0x0F);
+  EXPECT_EQ(run.AttrAt(42, 12), 0x0F);
+  EXPECT_EQ(run.AttrAt(43, 12), 0x70);
+}
+
 TEST(MessageDialogTest, MonochromeButtonsAreNarrowerWithoutShadow) {
   RunOptions options;
   options.script.color = false;
@@ -226,6 +238,13 @@ TEST(MessageDialogTest, MonochromeButtonsAreNarrowerWithoutShadow) {
   EXPECT_EQ(run.Cells(12, 25, 56), Spaces(32));
   EXPECT_EQ(run.AttrAt(29, 11), 0x0F);
   EXPECT_EQ(run.AttrAt(36, 11), 0x70);
+
+  // A mode-7 adapter reporting lines 6-7 gets its full-height shape back.
+  ScriptedRun cursor(options);
+  cursor.video().cursorShape = 0x0607;
+  cursor.script().Type("n");
+  EXPECT_EQ(MessageDialog(kQuitText, kQuitButtons), 'N');
+  EXPECT_EQ(cursor.video().cursorShape, 0x0C0D);
 }
 
 TEST(MessageDialogTest, NothingButOptionWordsDrawsNothing) {
