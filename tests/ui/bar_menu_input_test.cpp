@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "support/scripted_run.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"
 #include "ui/bar_menu.h"
 #include "ui/screen_library.h"
@@ -129,14 +130,19 @@ TEST(BarMenuLocks, NumLockOffBeforeTheMenuStaysOff) {
 TEST(BarMenuExitKeys, AnExitKeyCallsTheProcedureWithTheMenuZonesSetAsideAndTheMenuGoesOn) {
   testing::ScriptedRun run;
   std::vector<uint8_t> calls;
-  bool zoneTaken = true;
+  bool zoneTaken = false;
   SetMenuExitKeys({platform::scan::kF1, platform::scan::kF5}, [&](uint8_t scan) {
     calls.push_back(scan);
-    // A click on the bar while the procedure runs reaches no zone of the menu.
-    toolkit::ZoneEvent event;
-    zoneTaken = toolkit::PollZoneEvent(event);
+    // Like a help screen: wait for a key; a click on the bar meanwhile reaches no zone of the menu.
+    while (!toolkit::KeyPressed()) {
+      toolkit::ZoneEvent event;
+      if (toolkit::PollZoneEvent(event)) zoneTaken = true;
+      run.machine().Idle();
+    }
+    toolkit::ReadKeyWord();
   });
-  run.script().Key(keys::F(5)).Click(46, 2).Key(keys::kRight).Key(keys::F(1)).Key(keys::kEnter);
+  run.script().Key(keys::F(5)).Click(46, 2).Type("x").Key(keys::kRight).Key(keys::F(1)).Type("y");
+  run.script().Key(keys::kEnter);
   RunMainBar();
   EXPECT_EQ(calls, (std::vector<uint8_t>{platform::scan::kF5, platform::scan::kF1}));
   EXPECT_FALSE(zoneTaken);
