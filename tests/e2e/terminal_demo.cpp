@@ -1,7 +1,8 @@
 // terminal_demo: a tiny program over the terminal back end for the
 // end-to-end tests. It paints a framed box in colours, shows each key it
 // reads as its BIOS word and a name, and each mouse event; Esc ends it with
-// a closing line under the box, "!" aborts it (a crash), F9 rings the speaker.
+// a closing line under the box, "!" aborts it (a crash), F9 sounds the speaker,
+// F2 runs the shell command in DEMO_CHILD with the terminal handed over.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -98,6 +99,13 @@ int main() {
     KeyWord key = machine.ReadKey();
     if (key == keys::kEsc) break;
     if (KeyChar(key) == '!') std::abort();
+    if (key == keys::F(2)) {
+      const char* command = std::getenv("DEMO_CHILD");
+      machine.SuspendForChild();
+      int status = std::system(command != nullptr ? command : "true");
+      machine.ResumeAfterChild();
+      Show(v, 10, "Child status " + std::to_string(status));
+    }
     if (key == keys::F(9)) {
       machine.Sound(880);
       machine.Delay(100);

@@ -146,6 +146,30 @@ def test_crash_restores_the_terminal():
         assert_terminal_restored(s)
 
 
+def test_child_gets_the_terminal_and_the_screen_comes_back():
+    child_tty = os.path.join(WORK, "child-tty")
+    command = "stty -g > %s; printf 'CHILD RAN'; sleep 1" % child_tty
+    with start(demo(DEMO_CHILD=command)) as s:
+        s.send_keys("F2")
+        s.wait_for("CHILD RAN")
+        # While the child runs the terminal is in its normal state.
+        assert s.display("#{mouse_any_flag}") == "0"
+        assert s.display("#{cursor_flag}") == "1"
+        s.wait_for("Child status 0")
+        rows = s.rows()
+        assert_box_shown(rows)
+        assert "CHILD RAN" not in "\n".join(rows), "screen not redrawn after the child"
+        assert s.display("#{mouse_any_flag}") == "1"
+        s.send_keys("Down")
+        s.wait_for("Last: Down")
+        s.send_keys("Escape")
+        assert s.wait_exit() == 0
+        s.wait_for(SHELL_MARKER)
+        with open(child_tty) as f:
+            assert f.read().strip() == s.tty_states()[0], "the child got the terminal in raw mode"
+        assert_terminal_restored(s)
+
+
 def test_small_terminal_shows_a_notice_until_resized():
     with start(demo()) as s:
         s.resize(60, 20)
