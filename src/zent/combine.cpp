@@ -54,17 +54,21 @@ bool Guarded(Op op) {
 // then the blank lines and the form feed that the options ask for.
 void CopyOne(runtime::TextFile& in, runtime::TextFile& out) {
   const RunState& run = Run();
-  std::string line;
-  while (!runtime::Eof(in)) {
-    runtime::ReadLn(in, line, 255);
-    runtime::WriteLn(out, line);
-  }
+  CopyLines(in, out);
   if (run.addBlankLines && run.blankLineCount >= 1)
     for (int i = 0; i < run.blankLineCount; ++i) runtime::WriteLn(out, run.blankText.view());
   if (run.addFormFeed) runtime::WriteLn(out, "\f");
 }
 
 }  // namespace
+
+void CopyLines(runtime::TextFile& in, runtime::TextFile& out) {
+  char line[255];
+  while (!runtime::Eof(in)) {
+    size_t length = runtime::ReadLn(in, line, sizeof line);
+    runtime::WriteLn(out, std::string_view(line, length));
+  }
+}
 
 std::string_view ExtensionOf(std::string_view name) {
   size_t slash = name.find_last_of("\\:");

@@ -3,9 +3,15 @@
 #pragma once
 #include <string_view>
 
+#include "runtime/text_file.h"
+
 namespace zent::app {
 
 void Combine();
+
+// Copies the lines of an open input text file onto the end of an open output
+// text file, each line followed by CR LF, by the text-file reading rules.
+void CopyLines(runtime::TextFile& in, runtime::TextFile& out);
 
 // The skip test: true when a file of this extension (with its dot) is to be
 // processed, that is when the extension occurs nowhere in the list of program

@@ -7,7 +7,7 @@ namespace zent::app {
 namespace {
 
 struct CombineFiles {
-  runtime::TextFile output;
+  runtime::TextFile output{kCombineOutputBuffer};
   runtime::TextFile input{kCombineInputBuffer};
 };
 

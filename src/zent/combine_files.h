@@ -7,6 +7,9 @@
 namespace zent::app {
 
 constexpr size_t kCombineInputBuffer = 10241;
+// The output is flushed when it is closed or reopened for the next file; a
+// large buffer keeps the copy from writing in little pieces.
+constexpr size_t kCombineOutputBuffer = 64 * 1024;
 
 runtime::TextFile& CombineOutput();
 runtime::TextFile& CombineInput();
