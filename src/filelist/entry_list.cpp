@@ -9,10 +9,11 @@
 namespace zent::filelist {
 
 namespace {
-// Entries per chunk: large enough that 100,000 entries take few allocations,
-// small enough that a nearly full arena still holds whole chunks.
+// Chunks grow from a few entries to kChunkEntries, so that a short list takes
+// little of the arena and a long one few allocations.
+constexpr int kFirstChunkEntries = 16;
 constexpr int kChunkEntries = 256;
-constexpr int kFirstIndexCapacity = 256;
+constexpr int kFirstIndexCapacity = 16;
 }  // namespace
 
 void ListEntry::Assign(std::string_view newName, std::string_view newInfo) {
@@ -33,9 +34,9 @@ bool NameLess(std::string_view a, std::string_view b) {
 EntryList::~EntryList() { Clear(); }
 
 bool EntryList::GrowIndex() {
-  // Double the index; when the arena cannot hold a doubled one, grow by one chunk's worth.
+  // Double the index; when the arena cannot hold a doubled one, grow by a little.
   for (int capacity : {indexCapacity_ == 0 ? kFirstIndexCapacity : indexCapacity_ * 2,
-                       indexCapacity_ + kChunkEntries}) {
+                       indexCapacity_ + kFirstIndexCapacity}) {
     void* block = heap_->Allocate(static_cast<size_t>(capacity) * sizeof(ListEntry*));
     if (block == nullptr) continue;
     auto** grown = static_cast<ListEntry**>(block);
@@ -52,7 +53,8 @@ bool EntryList::AddChunk() {
   // A short arena still takes a smaller chunk, so that the list fills it to the last entry.
   size_t room = heap_->MaxAvail();
   if (room < sizeof(Chunk) + sizeof(ListEntry)) return false;
-  int capacity = static_cast<int>(std::min<size_t>(kChunkEntries, (room - sizeof(Chunk)) / sizeof(ListEntry)));
+  int wanted = lastChunk_ == nullptr ? kFirstChunkEntries : std::min(lastChunk_->capacity * 2, kChunkEntries);
+  int capacity = static_cast<int>(std::min<size_t>(static_cast<size_t>(wanted), (room - sizeof(Chunk)) / sizeof(ListEntry)));
   void* block = heap_->Allocate(sizeof(Chunk) + static_cast<size_t>(capacity) * sizeof(ListEntry));
   if (block == nullptr) return false;
   auto* chunk = new (block) Chunk{nullptr, capacity, 0};

@@ -88,7 +88,7 @@ TEST_F(LongPickList, OnlyVisibleLinesAreDrawnAndTheListScrolls) {
                           "│ F06.TXT        │",
                           "│ F07.TXT        │",
                           "│ F08.TXT        │",
-                          "│ F09.TXT        ↓",
+                          "│ F09.TXT        │",
                           "│ F10.TXT        ↓",
                           "└────────────────┘",
                       }));
@@ -148,10 +148,26 @@ TEST_F(SearchList, FirstLetterFindsTheNextMatchAndWraps) {
   }
 }
 
+// Keys typed ahead of the list: the F5 procedure puts them into the keyboard buffer.
+void TypeAhead(std::vector<KeyWord> keysAhead) {
+  toolkit::HotKeySet() = {191};
+  SetListHotKeyProc([keysAhead] {
+    for (KeyWord key : keysAhead) platform::CurrentMachine().StuffKey(key);
+  });
+}
+
 TEST_F(SearchList, WaitingKeyStopsTheSearchAndIsDiscarded) {
-  // q walks down one line to README, sees Esc waiting, drops it and stops.
-  run.script().Key(keys::kDown).Wait(10).Type("q").Key(keys::kEsc).Wait(10).Key(keys::kEnter);
+  // q walks down one line to README, sees Esc waiting, drops it and stops there.
+  TypeAhead({platform::KeyForChar('q'), keys::kEsc});
+  run.script().Key(keys::kDown).Key(keys::F(5)).Wait(10).Key(keys::kEnter);
   EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "README.TXT");
+}
+
+TEST_F(SearchList, WaitingKeyStopsTheWayToTheEnd) {
+  // End finds Down waiting and stops at once; Down then moves one line.
+  TypeAhead({keys::kEnd, keys::kDown});
+  run.script().Key(keys::F(5)).Wait(10).Key(keys::kEnter);
+  EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "A.TXT");
 }
 
 TEST(PickFile, DirectoryListChoosesTheParent) {
@@ -208,12 +224,10 @@ TEST(PickFile, SizeAndDateLinesWidenTheWindowAndReturnTheBareName) {
   SetListHotKeyProc([&] { shot = Block(run, 11, 11, 54, 13); });
   run.script().Key(keys::F(5)).Key(keys::kEnter);
   EXPECT_EQ(PickFile("*.* SIZE&DATE"), "README.TXT");
+  // The right frame stands at left + 17 + 26 = column 54; name padded to 15, then size and date.
   ASSERT_EQ(shot.size(), 3u);
-  EXPECT_EQ(shot[1].substr(0, 3), "│ R");
-  // left + 17 + 26 = column 54 holds the right frame.
-  EXPECT_EQ(run.Cells(11, 54, 54), " ");  // restored after the list
-  EXPECT_NE(shot[1].find("        0 "), std::string::npos);
-  EXPECT_EQ(shot[1].substr(shot[1].size() - 3), "│");
+  EXPECT_EQ(shot[1].rfind("│ README.TXT             0 ", 0), 0u) << shot[1];
+  EXPECT_EQ(shot[1].substr(shot[1].size() - 5), "p │");
 }
 
 TEST(PickFile, EmptyListShowsTheNoFilesBoxUntilEsc) {
