@@ -194,7 +194,7 @@ Action OrdinaryKey(uint8_t ch, const std::vector<MenuItem>& items, Bar& bar) {
   return {};
 }
 
-Action MouseEvent(const toolkit::ZoneEvent& event, Bar& bar) {
+Action ZoneAction(const toolkit::ZoneEvent& event, Bar& bar) {
   if (event.kind == toolkit::mouseev::kRightRelease) return Escape();
   if (event.zone < 1 || event.zone > bar.Count()) return {};
   if (event.zone - 1 != bar.Current()) bar.MoveTo(event.zone - 1);
@@ -256,24 +256,22 @@ void BarMenu(int left, int top, int right, int bottom, uint8_t barFg, uint8_t ba
   uint32_t lastEvent = machine.TickCount();
   Action action;
   while (action.outcome == Outcome::kGoOn) {
-    bool event = true;
     toolkit::ZoneEvent zoneEvent;
     if (toolkit::PollZoneEvent(zoneEvent)) {
-      action = MouseEvent(zoneEvent, bar);
+      action = ZoneAction(zoneEvent, bar);
     } else if (toolkit::KeyPressed()) {
       platform::KeyWord key = toolkit::ReadKeyWord();
       action = platform::KeyChar(key) == 0 ? ExtendedKey(platform::KeyScan(key), horizontal, bar, session)
                                            : OrdinaryKey(platform::KeyChar(key), items, bar);
-    } else if (s.idleSeconds > 0 &&
-               TicksSince(lastEvent) >= static_cast<uint32_t>(s.idleSeconds) * kTicksPerIdleSecond) {
-      action = Escape();
-      lastEvent = machine.TickCount();  // with Esc not allowed, the count starts again
-      continue;
     } else {
-      event = false;
-      machine.Idle();
+      if (s.idleSeconds > 0 && TicksSince(lastEvent) >= static_cast<uint32_t>(s.idleSeconds) * kTicksPerIdleSecond) {
+        action = Escape();
+        lastEvent = machine.TickCount();  // with Esc not allowed, the count starts again
+      } else {
+        machine.Idle();
+      }
+      continue;
     }
-    if (!event) continue;
     lastEvent = machine.TickCount();
     if (action.outcome != Outcome::kEscape) {
       DescribeItem(bar);
