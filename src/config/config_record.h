@@ -23,7 +23,7 @@ struct PackedText {
   // Stores a text cut to the capacity; bytes beyond it stay as they were.
   void Store(std::string_view text) {
     length = static_cast<uint8_t>(std::min(text.size(), N));
-    std::memcpy(chars, text.data(), length);
+    if (length > 0) std::memcpy(chars, text.data(), length);
   }
 };
 

@@ -215,7 +215,7 @@ bool TextFile::Put(detail::IoState& io, std::string_view text) {
   const size_t size = buffer_.size();
   while (true) {
     size_t take = std::min(text.size(), size - position_);
-    std::memcpy(buffer_.data() + position_, text.data(), take);
+    if (take > 0) std::memcpy(buffer_.data() + position_, text.data(), take);
     position_ += take;
     text.remove_prefix(take);
     // The buffer goes to DOS as soon as it is full.
@@ -237,7 +237,7 @@ void WriteLn(TextFile& file, std::string_view text) {
   if (text.size() + 2 < file.buffer_.size() - file.position_) {
     // Room for all of it without filling the buffer: the common case.
     char* at = file.buffer_.data() + file.position_;
-    std::memcpy(at, text.data(), text.size());
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
     at[text.size()] = '\r';
     at[text.size() + 1] = '\n';
     file.position_ += text.size() + 2;
