@@ -1,6 +1,8 @@
 #include "platform/dos_attributes.h"
 
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,12 +19,34 @@ constexpr uint8_t kStoredBits = dosattr::kReadOnly | dosattr::kHidden | dosattr:
 
 bool NoUserXattrs(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
 
+// getxattrat() (Linux 6.13): the attribute of an entry of an open directory.
+constexpr long kGetxattrAt = 464;
+struct XattrArgs {
+  uint64_t value;
+  uint32_t size;
+  uint32_t flags;
+};
+
+ssize_t GetStoredText(const std::string& hostPath, std::string_view hostName, int directoryFd, char* text,
+                      size_t size) {
+  DosState& dos = Dos();
+  if (directoryFd >= 0 && !dos.noXattrAt) {
+    XattrArgs args{reinterpret_cast<uintptr_t>(text), static_cast<uint32_t>(size), 0};
+    std::string name(hostName);
+    long length = syscall(kGetxattrAt, directoryFd, name.c_str(), 0, kXattrName, &args, sizeof args);
+    if (length >= 0 || errno != ENOSYS) return static_cast<ssize_t>(length);
+    dos.noXattrAt = true;
+  }
+  return getxattr(hostPath.c_str(), kXattrName, text, size);
+}
+
 // The stored bits; false when the entry has none.
-bool ReadStoredBits(const std::string& hostPath, dev_t device, uint8_t& bits) {
+bool ReadStoredBits(const std::string& hostPath, std::string_view hostName, int directoryFd, dev_t device,
+                    uint8_t& bits) {
   DosState& dos = Dos();
   if (dos.noUserXattrs.count(device) != 0) return false;
   char text[64];
-  ssize_t length = getxattr(hostPath.c_str(), kXattrName, text, sizeof text - 1);
+  ssize_t length = GetStoredText(hostPath, hostName, directoryFd, text, sizeof text - 1);
   if (length < 0) {
     if (NoUserXattrs(errno)) dos.noUserXattrs.insert(device);
     return false;
@@ -61,11 +85,12 @@ uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& in
 
 }  // namespace
 
-uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info) {
+uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info,
+                     int directoryFd) {
   bool directory = S_ISDIR(info.st_mode);
   uint8_t attr = directory ? dosattr::kDirectory : dosattr::kArchive;
   uint8_t stored = 0;
-  if (ReadStoredBits(hostPath, info.st_dev, stored))
+  if (ReadStoredBits(hostPath, hostName, hostName.empty() ? -1 : directoryFd, info.st_dev, stored))
     attr = static_cast<uint8_t>((attr & ~dosattr::kArchive) | (stored & (dosattr::kHidden | dosattr::kSystem | dosattr::kArchive)));
   if ((info.st_mode & S_IWUSR) == 0) attr |= dosattr::kReadOnly;
   if (hostName.size() > 1 && hostName.front() == '.' && hostName != "..") attr |= dosattr::kHidden;

@@ -12,8 +12,11 @@
 
 namespace zent::platform {
 
-// The attribute byte of the entry `hostName` at `hostPath`, described by `info`.
-uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info);
+// The attribute byte of the entry `hostName` at `hostPath`, described by
+// `info`; `directoryFd`, when not -1, is the open directory holding it (the
+// attribute is then read relative to it, saving a walk of the whole path).
+uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info,
+                     int directoryFd = -1);
 
 // Sets the hidden, system and archive bits of `attr` on a host entry; false
 // with errno for a real failure (a file system without user attributes is no

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 
 #include "platform/dos_names.h"
@@ -59,29 +60,32 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   }
 
   // First pass: names that are valid 8.3 once upper-cased. Only those whose
-  // upper-case form is unique in the directory are shown as they are.
+  // upper-case form is unique in the directory are shown as they are; a
+  // name met twice is marked, and both (all) of its holders get aliases.
+  constexpr uint32_t kCollided = UINT32_MAX;
   std::vector<std::string> upper(hostNames.size());
-  std::vector<uint8_t> candidate(hostNames.size(), 0);
-  std::unordered_map<std::string, uint32_t> candidateCount;
-  candidateCount.reserve(hostNames.size());
+  std::vector<uint8_t> shownAsIs(hostNames.size(), 0);
+  std::vector<std::string> collidedNames;
   for (size_t i = 0; i < hostNames.size(); ++i) {
     bool exact = false;
     upper[i] = dosname::UpperCase(dosname::HostToCp437(hostNames[i], exact));
-    if (exact && dosname::IsValid83(upper[i]) && !dosname::IsDeviceName(upper[i])) {
-      candidate[i] = 1;
-      ++candidateCount[upper[i]];
+    if (!exact || !dosname::IsValid83(upper[i]) || dosname::IsDeviceName(upper[i])) continue;
+    auto [slot, inserted] = byDosName_.emplace(upper[i], static_cast<uint32_t>(links + i));
+    if (inserted) {
+      shownAsIs[i] = 1;
+    } else if (slot->second != kCollided) {
+      shownAsIs[slot->second - links] = 0;
+      slot->second = kCollided;
+      collidedNames.push_back(upper[i]);
     }
   }
+  for (const std::string& name : collidedNames) byDosName_.erase(name);
   std::vector<uint32_t> needAlias;
   for (size_t i = 0; i < hostNames.size(); ++i) {
     ListingEntry& entry = entries_[links + i];
     entry.hostName = std::move(hostNames[i]);
-    if (candidate[i] && candidateCount[upper[i]] == 1) {
-      entry.dosName = upper[i];
-      byDosName_.emplace(entry.dosName, static_cast<uint32_t>(links + i));
-    } else {
-      needAlias.push_back(static_cast<uint32_t>(links + i));
-    }
+    if (shownAsIs[i]) entry.dosName = upper[i];
+    else needAlias.push_back(static_cast<uint32_t>(links + i));
   }
 
   // Second pass: aliases, numbered within each prefix in the sorted order of

@@ -1,8 +1,22 @@
 #include "platform/dos_handle_table.h"
+#include "platform/dos_state.h"
 
 #include <unistd.h>
 
 namespace zent::platform {
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+UniqueFd::~UniqueFd() {
+  if (fd_ >= 0) close(fd_);
+}
 
 HandleTable::~HandleTable() {
   for (uint16_t handle = 0; handle < kSize; ++handle) Release(handle);

@@ -1,5 +1,6 @@
 // Find first / find next: the FCB matching of names and the search-attribute
 // rule, over a snapshot of the directory's listing taken by find first.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -30,11 +31,14 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
   for (size_t i = rec.searchPosition; i < entries.size(); ++i) {
     const ListingEntry& entry = entries[i];
     if (!doswild::FcbMatches(search.pattern, entry.fcb)) continue;
-    hostPath = JoinHost(search.hostDir, entry.hostName);
+    int directory = search.directory.Get();
+    const char* name = entry.hostName.c_str();
     struct stat info {};
     // An entry removed since the listing was taken is no longer there.
-    if (stat(hostPath.c_str(), &info) != 0 && lstat(hostPath.c_str(), &info) != 0) continue;
-    uint8_t attr = AttributesOf(hostPath, entry.hostName, info);
+    if (fstatat(directory, name, &info, 0) != 0 && fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+      continue;
+    hostPath = JoinHost(search.hostDir, entry.hostName);
+    uint8_t attr = AttributesOf(hostPath, entry.hostName, info, directory);
     if ((attr & kSelectingBits & ~search.searchAttr) != 0) continue;
     rec.attr = attr;
     PackDosDateTime(info.st_mtim.tv_sec, rec.date, rec.time);
@@ -64,12 +68,15 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   auto listing = dos.listings.Get(resolved.host, resolved.isRoot);
   if (!listing) return doserr::kPathNotFound;
   if (namePattern.empty()) return doserr::kNoMoreFiles;
+  UniqueFd directoryFd(open(resolved.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (directoryFd.Get() < 0) return doserr::kPathNotFound;
 
   if (dos.searches.size() >= kOpenSearches) ForgetOldestSearch(dos);
   uint64_t id = dos.nextSearchId++;
   SearchState& search = dos.searches[id];
   search.listing = std::move(listing);
   search.hostDir = resolved.host;
+  search.directory = std::move(directoryFd);
   search.pattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
   search.searchAttr = searchAttr;
   search.lastUse = ++dos.searchClock;

@@ -19,6 +19,22 @@
 
 namespace zent::platform {
 
+// A host file descriptor owned by one holder; closed with it.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd();
+  int Get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
 struct DriveState {
   std::string root;                      // host directory, no trailing "/" (except "/")
   std::vector<std::string> currentDir;   // DOS names below the root
@@ -29,6 +45,7 @@ struct DriveState {
 struct SearchState {
   std::shared_ptr<const DirectoryListing> listing;
   std::string hostDir;
+  UniqueFd directory;  // the searched directory, for looking up its entries
   doswild::FcbName pattern;
   uint8_t searchAttr = 0;
   uint64_t lastUse = 0;
@@ -45,6 +62,8 @@ struct DosState {
   HandleTable handles;
   // File systems that refused user extended attributes.
   std::unordered_set<dev_t> noUserXattrs;
+  // The kernel has no getxattrat(); attributes are read by full path.
+  bool noXattrAt = false;
 };
 
 // The DOS state of the current machine, set up on first use from its config.
