@@ -106,10 +106,15 @@ int main() {
       machine.ResumeAfterChild();
       Show(v, 10, "Child status " + std::to_string(status));
     }
-    if (key == keys::F(9)) {
+    if (key == keys::F(9)) {  // a two-tone beep: one tone sequence
       machine.Sound(880);
       machine.Delay(100);
       machine.NoSound();
+      machine.Delay(30);
+      machine.Sound(660);
+      machine.Delay(100);
+      machine.NoSound();
+      Show(v, 10, "Beeped");
     }
     char word[8];
     std::snprintf(word, sizeof word, "%04X ", key);

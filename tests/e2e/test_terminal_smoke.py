@@ -5,6 +5,7 @@ import os
 import signal
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests, style_of  # noqa: E402
@@ -168,6 +169,21 @@ def test_child_gets_the_terminal_and_the_screen_comes_back():
         with open(child_tty) as f:
             assert f.read().strip() == s.tty_states()[0], "the child got the terminal in raw mode"
         assert_terminal_restored(s)
+
+
+def test_speaker_rings_the_bell_once_per_tone_sequence():
+    with start(demo()) as s:
+        s.send_keys("F9")
+        s.wait_for("Beeped")
+        s.send_keys("Up")
+        s.wait_for("Last: Up")
+        s._wait(lambda: s.bells() >= 1, 5, "a bell")
+        time.sleep(0.5)  # a pause: the next beep is a new tone sequence
+        s.send_keys("F9")
+        s._wait(lambda: s.bells() >= 2, 5, "a second bell")
+        s.send_keys("Escape")
+        assert s.wait_exit() == 0
+        assert s.bells() == 2, s.bells()
 
 
 def test_small_terminal_shows_a_notice_until_resized():

@@ -76,6 +76,7 @@ class TmuxSession:
         self.session = "e2e"
         self.exit_file = os.path.join(self._dir, "exit")
         self.pid_file = os.path.join(self._dir, "pid")
+        self.bell_file = os.path.join(self._dir, "bells")
         self.tty_before_file = os.path.join(self._dir, "tty-before")
         self.tty_after_file = os.path.join(self._dir, "tty-after")
         self.started = False
@@ -97,6 +98,9 @@ class TmuxSession:
             f.write("set -g status off\n")
             f.write("set -g escape-time 0\n")
             f.write("set -g history-limit 1000\n")
+            # Every bell the program rings is counted in a file.
+            f.write("set -g bell-action any\nset -g monitor-bell on\n")
+            f.write("set-hook -g alert-bell 'run-shell \"echo bell >> %s\"'\n" % self.bell_file)
         wrapper = os.path.join(self._dir, "run.sh")
         lines = ["#!/bin/sh", "cd %s || exit 99" % shlex.quote(self.cwd)]
         for name, value in self.env.items():
@@ -204,6 +208,13 @@ class TmuxSession:
         self._wait(lambda: os.path.exists(self.exit_file), timeout, "the program to end")
         with open(self.exit_file) as f:
             return int(f.read().strip())
+
+    def bells(self):
+        """How many times the terminal bell rang so far."""
+        if not os.path.exists(self.bell_file):
+            return 0
+        with open(self.bell_file) as f:
+            return len(f.read().split())
 
     def tty_states(self):
         """The terminal's line settings (stty -g) before the program started and
