@@ -82,15 +82,15 @@ void AddSubdirectories(std::string_view dirPrefix) {
 bool AddEntry(const platform::SearchRec& found) {
   FileListState& state = FileLists();
   platform::HeapArena& heap = platform::CurrentMachine().Heap();
+  // The entry goes into the list's current chunk, or into a new chunk when
+  // that is full; the arena is short when it cannot hold that chunk.
   bool added = false;
-  if (heap.MaxAvail() >= EntryList::EntryBytes()) {
-    if ((found.attr & platform::dosattr::kDirectory) != 0) {
-      std::string name = std::string(1, kDirectoryMarker) + "[" + found.name + "]";
-      added = state.entryList.Append(heap, name, {});
-    } else {
-      std::string info = FormatSize(found.size, 9) + " " + FormatStamp(found.date, found.time);
-      added = state.entryList.Append(heap, found.name, info);
-    }
+  if ((found.attr & platform::dosattr::kDirectory) != 0) {
+    std::string name = std::string(1, kDirectoryMarker) + "[" + found.name + "]";
+    added = state.entryList.Append(heap, name, {});
+  } else {
+    std::string info = FormatSize(found.size, 9) + " " + FormatStamp(found.date, found.time);
+    added = state.entryList.Append(heap, found.name, info);
   }
   if (!added) {
     toolkit::FatalError(toolkit::fatal::kInsufficientMemory,

@@ -43,10 +43,6 @@ class EntryList {
   EntryList(const EntryList&) = delete;
   EntryList& operator=(const EntryList&) = delete;
 
-  // The bytes one more entry may need at most (its chunk header and index slot
-  // are included only when a new chunk or a larger index is due).
-  static constexpr size_t EntryBytes() { return sizeof(ListEntry); }
-
   // Appends an entry at the end; false (nothing added) when the arena is short.
   bool Append(platform::HeapArena& heap, std::string_view name, std::string_view info);
   int Count() const { return count_; }
