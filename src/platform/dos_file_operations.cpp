@@ -42,6 +42,7 @@ uint16_t DosDelete(std::string_view path) {
 
 uint16_t DosRename(std::string_view from, std::string_view to) {
   if (IsDevicePath(from) || IsDevicePath(to)) return doserr::kAccessDenied;
+  if (HasWildcardName(to)) return doserr::kPathNotFound;
   ResolvedPath source;
   struct stat info {};
   uint16_t code = ResolveExisting(from, source, info, doserr::kFileNotFound);
@@ -64,6 +65,7 @@ uint16_t DosRename(std::string_view from, std::string_view to) {
 
 uint16_t MakeDir(std::string_view path) {
   if (IsDevicePath(path)) return doserr::kAccessDenied;
+  if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
   if (code == doserr::kInvalidDrive) return code;

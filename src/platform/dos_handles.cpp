@@ -89,6 +89,7 @@ bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 
 
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   if (IsDevicePath(path)) return OpenDevice(path, handle);
+  if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
   if (code == doserr::kInvalidDrive) return code;

@@ -16,6 +16,10 @@ std::string_view LastComponent(std::string_view path) {
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
+bool HasWildcardName(std::string_view path) {
+  return LastComponent(path).find_first_of("*?") != std::string_view::npos;
+}
+
 bool IsDevicePath(std::string_view path) {
   if (path.size() > 2 && path.back() == ':') path.remove_suffix(1);
   return dosname::IsDeviceName(LastComponent(path));
@@ -28,7 +32,8 @@ std::string JoinHost(const std::string& directory, const std::string& name) {
 
 uint16_t ParseDosPath(std::string_view path, DosPath& out) {
   DosState& dos = Dos();
-  if (path.empty()) return 3;
+  // An embedded NUL would cut the host name short and name another file.
+  if (path.empty() || path.find('\0') != std::string_view::npos) return 3;
   char drive = dos.currentDrive;
   if (path.size() >= 2 && path[1] == ':') {
     uint8_t letter = dosname::UpCase(static_cast<uint8_t>(path[0]));

@@ -37,6 +37,9 @@ uint16_t Resolve(std::string_view path, ResolvedPath& out);
 // The last component of a DOS path: what follows its last "\", "/" or ":".
 std::string_view LastComponent(std::string_view path);
 
+// True when the last component holds "*" or "?": no file may be made so.
+bool HasWildcardName(std::string_view path);
+
 // True when a path names a character device (LPT1, PRN, NUL, CON), in any
 // directory, with or without a trailing ":" or an extension.
 bool IsDevicePath(std::string_view path);

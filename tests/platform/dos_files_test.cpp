@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -83,6 +84,12 @@ TEST(DosHandles, OpenModesAndTheirRefusals) {
   EXPECT_EQ(platform::DosCreate("LOCKED.TXT", 0, handle), kAccessDenied);
   EXPECT_EQ(platform::DosCreate("DIR", 0, handle), kAccessDenied);
   EXPECT_EQ(platform::DosCreate("NODIR\\NEW.TXT", 0, handle), kPathNotFound);
+  // No host file is made with a wildcard or a NUL in its name.
+  EXPECT_EQ(platform::DosCreate("*.TXT", 0, handle), kPathNotFound);
+  EXPECT_EQ(platform::DosCreate(std::string_view("A.TXT\0B", 7), 0, handle), kPathNotFound);
+  EXPECT_EQ(platform::MakeDir("DIR?"), kPathNotFound);
+  EXPECT_EQ(platform::DosRename("LOCKED.TXT", "*.BAK"), kPathNotFound);
+  EXPECT_EQ(std::distance(fs::directory_iterator(run.root()), fs::directory_iterator()), 3);
   EXPECT_EQ(run.ReadFile("locked.txt"), "keep");
   // Created read-only: the new handle writes, later opens for writing fail.
   ASSERT_EQ(platform::DosCreate("NEWRO.TXT", platform::dosattr::kReadOnly, handle), 0);
@@ -195,6 +202,32 @@ TEST(DosDevices, APrinterThatDoesNotOpenIsNotReady) {
   EXPECT_EQ(Write(handle, "\x1b<", done), 0);
   EXPECT_EQ(done, 2u);
   EXPECT_EQ(fs::file_size(printer), 2u);
+}
+
+// Without a configured printer path: ZENT_LPT1, else /dev/lp0, which is
+// never made as a file when there is no such device.
+TEST(DosDevices, ThePrinterPathComesFromTheSettingElseTheDevice) {
+  ScriptedRun run;  // for its temporary directory
+  fs::path target = run.root() / "printer.txt";
+  platform::MachineConfig config;
+  config.drives['C'] = run.root().string();
+  auto writeThroughPrinter = [&](uint32_t& done) {
+    platform::Machine machine(std::make_unique<platform::ScriptedHost>(), config);
+    platform::MachineScope scope(machine);
+    uint16_t handle = 0;
+    ASSERT_EQ(platform::DosOpen("LPT1", OpenMode::kWrite, handle), 0);
+    EXPECT_EQ(Write(handle, "page", done), 0);
+  };
+  uint32_t done = 0;
+  setenv("ZENT_LPT1", target.c_str(), 1);
+  writeThroughPrinter(done);
+  unsetenv("ZENT_LPT1");
+  EXPECT_EQ(done, 4u);
+  EXPECT_EQ(run.ReadFile("printer.txt"), "page");
+  if (fs::exists("/dev/lp0")) return;
+  writeThroughPrinter(done);
+  EXPECT_EQ(done, 0u);
+  EXPECT_FALSE(fs::exists("/dev/lp0"));
 }
 
 TEST(DosDevices, NulSwallowsEverything) {
