@@ -150,9 +150,9 @@ class TmuxSession:
         self._tmux("send-keys", "-t", self.session, "-l", text)
 
     def send_bytes(self, data):
-        """Sends raw bytes as the terminal would (e.g. a mouse report)."""
-        for byte in data:
-            self._tmux("send-keys", "-t", self.session, "-H", "%02x" % byte)
+        """Sends raw bytes as the terminal would (e.g. a mouse report), in one
+        go so that an escape sequence is not split by the program's Esc delay."""
+        self._tmux("send-keys", "-t", self.session, "-H", *["%02x" % byte for byte in data])
 
     def resize(self, width, height):
         self._tmux("resize-window", "-t", self.session, "-x", str(width), "-y", str(height))
