@@ -40,17 +40,19 @@ struct SearchRec {
 };
 
 // --- Drives and directories ---
-// Current drive as a letter 'A'..'Z'.
-char GetCurrentDrive();
-// Selects a drive; false (nothing changed) when the drive does not exist.
-bool SetCurrentDrive(char letter);
-bool DriveExists(char letter);
 // Drives: MachineConfig::drives, or C: as the host root "/" plus ZENT_DRIVES
 // ("D=/mnt/usb;E=/srv/data"). At first use the current drive is C: and its
 // current directory the host's working directory when that lies on C:, else
-// its root. A drive exists when it is mapped.
-// Selecting a drive also makes the process's working directory that drive's
-// current directory, so children start there.
+// its root. A drive exists when it is mapped. The process's working
+// directory follows the current drive's current directory, so children
+// start there.
+// Current drive as a letter 'A'..'Z'.
+char GetCurrentDrive();
+// Selects a drive and moves the process to its current directory; false
+// (nothing changed) when the drive does not exist.
+bool SetCurrentDrive(char letter);
+// `letter` in either case; 0 is the current drive.
+bool DriveExists(char letter);
 // Current directory of a drive (0 = current drive) as "C:\WORK" ("C:\" at
 // the root); empty for a drive that does not exist.
 std::string GetCurrentDir(char drive = 0);
@@ -62,7 +64,12 @@ uint16_t ChangeDir(std::string_view path);
 uint16_t MakeDir(std::string_view path);
 // 0, 3 (no such directory), 5 (not empty), 16 (the current directory of a drive), 15.
 uint16_t RemoveDir(std::string_view path);
-// Full-path expansion by the DOS rules: "C:\WORK\README.TXT". 0 or 15 (bad drive) / 3.
+// Full-path expansion by the DOS rules: the drive (else the current one),
+// that drive's current directory unless the path starts with "\", upper
+// case, "." dropped and ".." taking away the component before it, "\" as
+// the separator (a trailing "." of a name dropped as DOS does: "README."),
+// "C:\" for a root: "C:\WORK\README.TXT". 0, 15 (bad drive) or 3 (empty
+// path, ".." above the root).
 uint16_t FullPath(std::string_view path, std::string& full);
 // Free bytes on a drive (0 = current); 15 for a bad drive.
 uint16_t FreeSpace(char drive, uint64_t& bytes);
