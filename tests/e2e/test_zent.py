@@ -1,0 +1,173 @@
+"""zent in a real terminal (tmux): the first start in an empty directory, the
+quit confirmation and closing note, a bad directory argument, an unreadable
+configuration, the dialogs' frames, shadows and colours, and a whole combine."""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests, style_of  # noqa: E402
+
+require_tmux()
+ARGS = parse_args()
+ZENT = os.path.join(os.path.abspath(ARGS.build), "zent")
+
+# ANSI colour numbers of the PC's colours 0-15.
+ANSI_OF_PC = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
+
+
+def workdir():
+    return tempfile.mkdtemp(prefix="zent-e2e-work-")
+
+
+def zent(cwd, *args):
+    assert os.path.exists(ZENT), "missing %s" % ZENT
+    return TmuxSession([ZENT] + list(args), cwd=cwd, env={"NO_COLOR": None, "PATH": "/usr/bin:/bin"})
+
+
+def pc_style(fg, bg):
+    return {"fg": ANSI_OF_PC[fg], "bg": ANSI_OF_PC[bg]}
+
+
+def assert_closing_note(rows):
+    assert "The ZENT 3.0" in rows[2], rows[2]
+    assert rows[2][0] == "╓" and rows[5][0] == "╙", rows[2:6]
+
+
+def test_first_start_shows_status_and_clock_then_quits_with_the_closing_note():
+    cwd = workdir()
+    with zent(cwd) as s:
+        s.wait_for("Tagged:")
+        time.sleep(1.3)  # the one-second note about the new configuration
+        s.wait_for("Set Mask")
+        row = s.row(1)
+        assert row[27:30] == "*.*", row
+        assert row[50] == "0", row
+        first = row[67:79]
+        assert ":" in first and ("am" in first or "pm" in first), first
+        time.sleep(1.6)
+        assert s.row(1)[67:79] != first, "the clock does not advance"
+        with open(os.path.join(cwd, "ZENT.CFG"), "rb") as f:
+            record = f.read()
+        assert len(record) == 374
+        assert record[41:54] == b"\x0cNot Defined!" and record[246:251] == b"\x04NONE", record[:60]
+        assert record[0] == 0 and record[294:] == bytes(80)
+        s.send_keys("q")
+        s.wait_for("Are you sure you want to Quit?")
+        s.send_keys("y")
+        assert s.wait_exit() == 0
+        s.wait_for(SHELL_MARKER)
+        rows = s.rows()
+        assert_closing_note(rows)
+        assert rows[23].startswith(SHELL_MARKER), rows[23]
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
+def test_bad_directory_argument_shows_light_red_message_and_exits_0():
+    cwd = workdir()
+    with zent(cwd, "NOSUCHDIR") as s:
+        s.wait_for("Invalid Directory or Command!")
+        styled = s.styled_rows()
+        line = next(i for i, r in enumerate(s.rows()) if "Invalid Directory" in r)
+        col = s.rows()[line].index("Invalid")
+        assert style_of(styled[line][col][1]).get("fg") == ANSI_OF_PC[12], styled[line][col]
+        assert s.wait_exit(timeout=10) == 0
+        s.wait_for(SHELL_MARKER)
+        assert_closing_note(s.rows())
+        assert s.bells() >= 1
+        assert not os.path.exists(os.path.join(cwd, "ZENT.CFG"))
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
+def test_short_configuration_reports_error_100_and_exits_0_after_a_key():
+    cwd = workdir()
+    with open(os.path.join(cwd, "ZENT.CFG"), "wb") as f:
+        f.write(b"\x00" * 100)
+    with zent(cwd) as s:
+        s.wait_for("Error: 100")
+        screen = s.capture()
+        assert "An ERROR has occured!" in screen and "Press any key to Exit..." in screen
+        s.send_keys("x")
+        assert s.wait_exit() == 0
+        s.wait_for(SHELL_MARKER)
+        assert_closing_note(s.rows())
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
+def test_quit_dialog_frame_shadow_and_colours():
+    cwd = workdir()
+    with zent(cwd) as s:
+        s.wait_for("Set Mask")
+        time.sleep(1.2)
+        s.send_keys("q")
+        s.wait_for("Are you sure you want to Quit?")
+        rows = s.rows()
+        top = next(i for i, r in enumerate(rows) if "Quit Confirmation" in r)
+        left = rows[top].index("╓")
+        right = rows[top].index("╖")
+        bottom = next(i for i in range(top + 1, 25) if rows[i][left] == "╙")
+        assert rows[bottom][right] == "╜"
+        styled = s.styled_rows()
+        # Style 228 shades the frame: light edge (light blue) at the top and left,
+        # dark edge (black) at the bottom and right, on the frame's blue; the
+        # title in the frame colour, light cyan; the text white on blue.
+        assert style_of(styled[top][left][1]) == pc_style(9, 1), styled[top][left]
+        assert style_of(styled[bottom][left + 3][1]) == pc_style(0, 1), styled[bottom][left + 3]
+        title_col = rows[top].index("Quit Confirmation")
+        assert style_of(styled[top][title_col][1]) == pc_style(11, 1), styled[top][title_col]
+        text_col = rows[top + 1].index("Are")
+        assert style_of(styled[top + 1][text_col][1]) == pc_style(15, 1), styled[top + 1][text_col]
+        # The shadow: two columns right of the box, one row lower, dark grey on black,
+        # with the characters underneath still showing.
+        shadow = styled[top + 1][right + 1]
+        assert shadow[0] == "▒" and style_of(shadow[1]) == pc_style(8, 0), shadow
+        below = styled[bottom + 1][left + 2]
+        assert style_of(below[1]) == pc_style(8, 0), below
+        # The menu bar's Quit item is highlighted white on magenta behind the box.
+        assert style_of(styled[1][72][1]) == pc_style(15, 5), styled[1][72]
+        s.send_keys("n")
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
+def test_combine_three_files_in_an_order_of_the_users_own():
+    cwd = workdir()
+    files = {"A.TXT": b"a1\r\na2\r\n", "B.TXT": b"b1\nb2", "C.TXT": b"c1\r\n"}
+    for name, data in files.items():
+        with open(os.path.join(cwd, name), "wb") as f:
+            f.write(data)
+    with zent(cwd) as s:
+        s.wait_for("Set Mask")
+        time.sleep(1.2)
+        s.send_keys("o")
+        s.wait_for("Enter the name of the file to be created..")
+        s.send_text("out.txt")
+        s.send_keys("Enter")
+        s.wait_for("Supply a name")
+        s.send_keys("p")
+        s.wait_for("Combine Options")
+        s.send_keys("Space", "Enter", "Space", "Enter", "Enter")
+        s.wait_for("Set certain options")
+        s.send_keys("s")
+        s.wait_for("Tag Files")
+        # The list is A.TXT, B.TXT, C.TXT, ZENT.CFG: tag C, then A, then B.
+        s.send_keys("c", "Space", "Home", "Space", "Space", "Enter")
+        s.wait_for("CONFIRM! Combine (3) Files Now? (Y/N)")
+        s.send_keys("y")
+        s.wait_for("Tagged: 0", timeout=15)
+        time.sleep(0.3)
+        s.send_keys("q")
+        s.wait_for("Are you sure you want to Quit?")
+        s.send_keys("y")
+        assert s.wait_exit() == 0
+    with open(os.path.join(cwd, "OUT.TXT"), "rb") as f:
+        out = f.read()
+    blank = b" " * 39 + b"\r\n"
+    ff = b"\x0c\r\n"
+    assert out == b"c1\r\n" + blank + ff + b"a1\r\na2\r\n" + blank + ff + b"b1\nb2\r\n" + blank + ff, out
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
+run_tests(globals())
