@@ -35,7 +35,8 @@ bool TextFile::Fill() {
   end_ = 0;
   if (atEnd_) return false;
   uint32_t done = 0;
-  uint16_t code = platform::DosRead(handle_, buffer_.data(), static_cast<uint32_t>(buffer_.size()), done);
+  uint32_t want = static_cast<uint32_t>(std::min<uint64_t>(buffer_.size(), unread_));
+  uint16_t code = want == 0 ? 0 : platform::DosRead(handle_, buffer_.data(), want, done);
   if (code != 0) {
     atEnd_ = true;
     detail::IoFail(code);
@@ -46,6 +47,7 @@ bool TextFile::Fill() {
     return false;
   }
   end_ = done;
+  unread_ -= done;
   // A Ctrl-Z ends the file: what follows it is never looked at.
   if (const void* z = std::memchr(buffer_.data(), kCtrlZ, end_)) {
     end_ = static_cast<size_t>(static_cast<const char*>(z) - buffer_.data());
@@ -83,6 +85,19 @@ uint16_t TextFile::Open(OpenKind kind) {
       break;
   }
   if (code != 0) return code;
+  unread_ = 0;
+  if (kind == OpenKind::kRead) {
+    uint64_t size = 0, start = 0;
+    bool device = platform::DosIsDevice(handle);
+    if (device) {
+      unread_ = UINT64_MAX;
+    } else if (platform::DosSeek(handle, 0, platform::SeekFrom::kEnd, size) == 0 &&
+               platform::DosSeek(handle, 0, platform::SeekFrom::kStart, start) == 0) {
+      unread_ = size;
+    } else {
+      unread_ = UINT64_MAX;
+    }
+  }
   Opened(handle, kind == OpenKind::kRead ? FileState::kInput : FileState::kOutput);
   return 0;
 }

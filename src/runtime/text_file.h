@@ -41,6 +41,9 @@ class TextFile : public FileVar {
   size_t position_ = 0;  // next byte to read; bytes pending output
   size_t end_ = 0;       // end of the valid bytes when reading
   bool atEnd_ = false;   // no more bytes beyond end_ (physical end or Ctrl-Z)
+  // Bytes left to read: a file open for reading ends where it ended when it
+  // was opened, so reading a file while appending to it comes to an end.
+  uint64_t unread_ = 0;
 
   friend void SetTextBuf(TextFile&, size_t);
   friend void Reset(TextFile&);

@@ -174,10 +174,13 @@ TEST_F(CombineTest, MaskOfAnotherDirectoryFailsOnTheInputFile) {
 }
 
 TEST_F(CombineTest, OutputAmongItsInputsIsCopiedOnceAndTerminates) {
-  run.WriteFile("OUT.TXT", "seed\r\n");
+  // Far larger than every buffer, so the copy would read what it appends.
+  std::string seed;
+  for (int i = 0; i < 20000; ++i) seed += "line " + std::to_string(i) + "\r\n";
+  run.WriteFile("OUT.TXT", seed);
   run.script().Key(kEnter).Type("y").Type("a");
   Combine();
-  EXPECT_EQ(run.ReadFile("OUT.TXT"), "seed\r\nseed\r\n");
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), seed + seed);
 }
 
 }  // namespace
