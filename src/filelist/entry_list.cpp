@@ -18,9 +18,9 @@ constexpr int kFirstIndexCapacity = 16;
 
 void ListEntry::Assign(std::string_view newName, std::string_view newInfo) {
   nameLength = static_cast<uint8_t>(std::min(newName.size(), kNameCapacity));
-  std::memcpy(name, newName.data(), nameLength);
+  if (nameLength > 0) std::memcpy(name, newName.data(), nameLength);
   infoLength = static_cast<uint8_t>(std::min(newInfo.size(), kInfoCapacity));
-  std::memcpy(info, newInfo.data(), infoLength);
+  if (infoLength > 0) std::memcpy(info, newInfo.data(), infoLength);
   tag = nullptr;
 }
 

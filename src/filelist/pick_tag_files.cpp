@@ -61,7 +61,7 @@ runtime::Text<79> PickFile(std::string_view spec) {
   state.pickedEntry = {};
   int result = 0;
   if (EntryCount() == 0) {
-    ShowNoFilesBox(window, 14, toolkit::ColorAttr(window.normalForeground, window.normalBackground));
+    ShowNoFilesBox(window, 14, toolkit::MapAttr(toolkit::ColorAttr(window.normalForeground, window.normalBackground)));
   } else {
     result = RunPickEngine(StartIndex());
   }
