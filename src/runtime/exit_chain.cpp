@@ -1,6 +1,5 @@
 #include "runtime/exit_chain.h"
 
-#include <cstdio>
 
 #include "platform/machine.h"
 
@@ -53,8 +52,12 @@ int RunProgram(const std::function<void()>& body) {
       return t.Code();
     }
   }
-  if (state.errorAddr) std::fprintf(stderr, "Runtime error %d\n", state.exitCode);
   return state.exitCode;
+}
+
+std::string RunTimeErrorReport() {
+  const ExitState& state = Exit();
+  return state.errorAddr ? "Runtime error " + std::to_string(state.exitCode) : std::string();
 }
 
 void Delay(int ms) { platform::CurrentMachine().Delay(ms); }

@@ -68,9 +68,12 @@ ExitProc InstallExitProc(ExitProc proc);
 
 // Runs `body` as the program's main block: a RunError or Halt ends it, then the
 // exit chain runs (the head procedure first). Returns the process exit code.
-// When the chain leaves an error pending the run time prints its own report
-// ("Runtime error N") to standard error.
 int RunProgram(const std::function<void()>& body);
+
+// The run time's own report when the chain left an error pending ("Runtime
+// error N"), empty otherwise; the program prints it once the screen is handed
+// back to the shell.
+std::string RunTimeErrorReport();
 
 // Pause in milliseconds (the run time's Delay).
 void Delay(int ms);

@@ -5,6 +5,7 @@
 
 #include "platform/machine.h"
 #include "platform/terminal_host.h"
+#include "runtime/exit_chain.h"
 #include "zent/startup.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
   platform::MachineScope scope(machine);
   int code = app::RunZent(args);
   machine.Shutdown();
+  std::string report = runtime::RunTimeErrorReport();
+  if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
   return code;
 }

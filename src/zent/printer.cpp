@@ -18,10 +18,13 @@ PrinterState& Printer() { return platform::Unit<PrinterState>(); }
 void OpenPrinter() {
   PrinterState& p = Printer();
   uint16_t handle = 0;
-  if (platform::DosOpen("LPT1", platform::OpenMode::kWrite, handle) == platform::doserr::kOk) {
-    p.open = true;
-    p.handle = handle;
-  }
+  if (platform::DosOpen("LPT1", platform::OpenMode::kWrite, handle) != platform::doserr::kOk) return;
+  p.open = true;
+  p.handle = handle;
+  // Raw mode: the device passes every byte through unchanged.
+  uint16_t info = 0;
+  if (platform::DosGetDeviceInfo(handle, info) == platform::doserr::kOk)
+    platform::DosSetDeviceInfo(handle, static_cast<uint16_t>((info & 0xFF) | 0x20));
 }
 
 bool PrinterWrite(std::string_view bytes) {

@@ -9,9 +9,9 @@ namespace zent::app {
 struct RunState {
   runtime::Text<12> mask;
   runtime::Text<12> outputName;
-  int16_t taggedCount = 0;
+  int taggedCount = 0;  // wide enough for every entry a list can hold
   runtime::Text<10> taggedCountText;
-  int16_t currentIndex = 0;
+  int currentIndex = 0;
   bool addBlankLines = false;
   uint8_t blankLineCount = 0;
   bool addFormFeed = false;

@@ -2,6 +2,7 @@
 
 #include "platform/dos.h"
 #include "support/scripted_run.h"
+#include "runtime/exit_chain.h"
 #include "zent/startup.h"
 
 namespace zent::app {
@@ -52,6 +53,41 @@ TEST(Startup, DriveArgumentsChangeDriveAndDirectory) {
   EXPECT_EQ(platform::GetCurrentDir(), "D:\\DOCS");
   EXPECT_FALSE(ChangeToArgument("Q:\\"));
   EXPECT_FALSE(ChangeToArgument("D:\\NOSUCH"));
+}
+
+}  // namespace
+}  // namespace zent::app
+
+namespace zent::app {
+namespace {
+
+TEST(Startup, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
+  testing::ScriptedRun run;
+  std::filesystem::create_directories(run.root() / "WORK");
+  ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
+  std::filesystem::path work = run.root() / "WORK";
+  // The directory goes away while the program runs.
+  int handler = run.machine().AddTickHandler([&] {
+    std::error_code ec;
+    std::filesystem::current_path(run.root(), ec);
+    std::filesystem::remove_all(work, ec);
+  });
+  run.script().Wait(200).Type("qy");
+  int code = RunZent({});
+  run.machine().RemoveTickHandler(handler);
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(runtime::RunTimeErrorReport(), "Runtime error 3");
+  EXPECT_EQ(run.Row(3).find("The ZENT 3.0"), std::string::npos) << "the closing steps are skipped";
+}
+
+TEST(Startup, LittleFreeMemoryShowsTheNoteAndGoesOn) {
+  testing::RunOptions options;
+  options.heapBytes = 9000;
+  testing::ScriptedRun run(options);
+  run.script().Key(platform::keys::kEnter).Wait(1500).Type("qy");
+  EXPECT_EQ(RunZent({}), 0);
+  EXPECT_TRUE(run.script().Showed("NOT ENOUGH MEMORY!"));
+  EXPECT_TRUE(run.script().Showed("Are you sure you want to Quit?"));
 }
 
 }  // namespace
