@@ -98,7 +98,7 @@ void Combine() {
           toolkit::PromptColor());
   toolkit::HotKeySet() = {kF5};
   filelist::SetListHotKeyProc(QuickView);
-  run.taggedCount = (filelist::TagFile(run.mask.str() + " SIZE&DATE"));
+  run.taggedCount = filelist::TagFile(run.mask.str() + " SIZE&DATE");
   filelist::SetListHotKeyProc(nullptr);
   toolkit::HotKeySet().clear();
   if (run.taggedCount == 0) return;

@@ -39,7 +39,7 @@ void PrintFiles() {
   run.currentIndex = 0;
   WriteAt("Select the file(s) you wish to print....     ESC: Aborts Print          ", 2, run.helpRow,
           toolkit::PromptColor());
-  run.taggedCount = (filelist::TagFile(run.mask.str() + " SIZE&DATE"));
+  run.taggedCount = filelist::TagFile(run.mask.str() + " SIZE&DATE");
   if (run.taggedCount == 0) return;
   run.taggedCountText = std::to_string(run.taggedCount);
   ShowStatus();
