@@ -1,0 +1,64 @@
+// A full disk while combining is a fatal error: the exit handler reports 101.
+// The disk is made small by a file-size limit on the process, which gives the
+// same short write a full disk does.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include "filelist/list_window.h"
+#include "platform/dos.h"
+#include "runtime/exit_chain.h"
+#include "support/scripted_run.h"
+#include "ui/message_dialog.h"
+#include "zent/combine.h"
+#include "zent/exit_handler.h"
+#include "zent/program_state.h"
+#include "zent/run_state.h"
+
+namespace zent::app {
+namespace {
+
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    savedSignal_ = signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, savedSignal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*savedSignal_)(int) = SIG_DFL;
+};
+
+TEST(CombineDiskFull, ShortWriteEndsTheProgramWithError101) {
+  testing::ScriptedRun run;
+  std::string big;
+  while (big.size() < 200 * 1024) big += std::string(98, 'x') + "\r\n";
+  run.WriteFile("BIG.TXT", big);
+  ui::SaveCursorShape();
+  app::Run().mask = "*.*";
+  app::Run().helpRow = 24;
+  app::Run().blankText = std::string(39, ' ');
+  app::Run().outputName = "OUT.TXT";
+  filelist::SetTagWindow(20, 4, 50, 21, 164, " Tag Files ");
+  run.script().Key(platform::keys::kEnter).Type("y").Key(platform::keys::kEnter);
+  FileSizeLimit limit(64 * 1024);
+  int code = runtime::RunProgram([] {
+    Program().startDirectory = platform::GetCurrentDir();
+    InstallExitHandler();
+    Combine();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(run.script().Showed("Error: 101")) << run.Dump();
+  EXPECT_NE(run.Row(3).find("The ZENT 3.0"), std::string::npos) << "the closing note follows the report";
+}
+
+}  // namespace
+}  // namespace zent::app
