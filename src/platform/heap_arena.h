@@ -25,6 +25,8 @@ class HeapArena {
   size_t HeapTop() const;
   size_t Capacity() const { return capacity_; }
   const std::byte* Base() const { return base_.get(); }
+  // Writable view of the same bytes (what a program image swapped back in is written to).
+  std::byte* Base() { return base_.get(); }
 
   // A memory resource over the arena; allocation failure throws std::bad_alloc.
   std::pmr::memory_resource* Resource() { return &resource_; }

@@ -1,0 +1,108 @@
+#include "runner/swap_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/dos.h"
+#include "platform/expanded_memory.h"
+#include "platform/extended_memory.h"
+#include "platform/machine.h"
+#include "runner/runner_state.h"
+
+namespace zent::runner {
+
+namespace {
+
+constexpr uint32_t kFilePiece = 32768;
+
+uint8_t* ImageStart() { return reinterpret_cast<uint8_t*>(platform::CurrentMachine().Heap().Base()); }
+
+uint32_t ImageBytes() { return static_cast<uint32_t>(State().swapBytes); }
+
+// XMS moves an even number of bytes. The heap top is a multiple of the
+// arena's 16-byte granule, so the rounded length never leaves the arena.
+uint32_t EvenLength(uint32_t bytes) { return (bytes + 1) & ~1u; }
+
+// One logical page after the other through physical page 0.
+bool WriteEms(uint16_t handle) {
+  if (platform::EmsSavePageMap(handle) != platform::emserr::kOk) return false;
+  const uint8_t* from = ImageStart();
+  uint32_t left = ImageBytes();
+  for (uint16_t page = 0; left > 0; ++page) {
+    if (platform::EmsMapPage(handle, page, 0) != platform::emserr::kOk) {
+      // The saved mapping goes back so that the handle can still be freed.
+      platform::EmsRestorePageMap(handle);
+      return false;
+    }
+    uint32_t piece = std::min<uint32_t>(platform::kEmsPageBytes, left);
+    std::memcpy(platform::EmsPageFrame(), from, piece);
+    from += piece;
+    left -= piece;
+  }
+  return true;
+}
+
+bool ReadEms(uint16_t handle) {
+  uint8_t* to = ImageStart();
+  uint32_t left = ImageBytes();
+  for (uint16_t page = 0; left > 0; ++page) {
+    if (platform::EmsMapPage(handle, page, 0) != platform::emserr::kOk) return false;
+    uint32_t piece = std::min<uint32_t>(platform::kEmsPageBytes, left);
+    std::memcpy(to, platform::EmsPageFrame(), piece);
+    to += piece;
+    left -= piece;
+  }
+  return platform::EmsRestorePageMap(handle) == platform::emserr::kOk;
+}
+
+bool WriteFile(uint16_t handle) {
+  uint64_t position = 0;
+  if (platform::DosSeek(handle, 0, platform::SeekFrom::kStart, position) != platform::doserr::kOk) return false;
+  const uint8_t* from = ImageStart();
+  uint32_t left = ImageBytes();
+  while (left > 0) {
+    uint32_t piece = std::min(kFilePiece, left), done = 0;
+    if (platform::DosWrite(handle, from, piece, done) != platform::doserr::kOk || done != piece) return false;
+    from += piece;
+    left -= piece;
+  }
+  // Closing a duplicate commits the file's size and directory entry while
+  // the first handle stays open.
+  uint16_t copy = 0;
+  if (platform::DosDuplicate(handle, copy) == platform::doserr::kOk) platform::DosClose(copy);
+  return true;
+}
+
+bool ReadFile(uint16_t handle) {
+  uint64_t position = 0;
+  if (platform::DosSeek(handle, 0, platform::SeekFrom::kStart, position) != platform::doserr::kOk) return false;
+  uint8_t* to = ImageStart();
+  uint32_t left = ImageBytes();
+  while (left > 0) {
+    uint32_t piece = std::min(kFilePiece, left), done = 0;
+    if (platform::DosRead(handle, to, piece, done) != platform::doserr::kOk || done != piece) return false;
+    to += piece;
+    left -= piece;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteSwapImage() {
+  const RunnerState& state = State();
+  if (state.usingEms) return WriteEms(state.memoryHandle);
+  if (state.usingXms) return platform::XmsMoveToBlock(ImageStart(), EvenLength(ImageBytes()), state.memoryHandle, 0);
+  if (state.usingFile) return WriteFile(state.fileHandle);
+  return false;
+}
+
+bool ReadSwapImage() {
+  const RunnerState& state = State();
+  if (state.usingEms) return ReadEms(state.memoryHandle);
+  if (state.usingXms) return platform::XmsMoveFromBlock(state.memoryHandle, 0, ImageStart(), EvenLength(ImageBytes()));
+  if (state.usingFile) return ReadFile(state.fileHandle);
+  return false;
+}
+
+}  // namespace zent::runner

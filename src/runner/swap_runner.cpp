@@ -1,0 +1,63 @@
+// Running a child with the program swapped out: the image goes to the swap
+// space, the DOS memory block shrinks to the resident part, COMSPEC runs, the
+// block grows back and the image comes back.
+#include "runner/swap_runner.h"
+
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/dos_memory.h"
+#include "platform/environment.h"
+#include "platform/exec.h"
+#include "runner/runner_state.h"
+#include "runner/swap_image.h"
+#include "runtime/exit_chain.h"
+
+namespace zent::runner {
+
+namespace {
+
+constexpr int16_t kNoSwapSpace = -5;
+constexpr int16_t kSwapFailure = 1;
+constexpr size_t kCommandText = 127;  // the path and the tail as built
+constexpr size_t kExecPath = 63;      // what EXEC's NUL-terminated name holds
+constexpr size_t kExecTail = 126;     // what the tail's length byte allows
+constexpr int kLostImageExitCode = 1;
+
+// The program cannot go on without its image in memory it owns: it ends at
+// once, its exit procedures skipped (the swap space stays as it is).
+[[noreturn]] void EndWithoutImage() { throw runtime::TerminateNow(kLostImageExitCode); }
+
+// The resident part's work: image out, block down, EXEC, block up, image in.
+int16_t SwapAndExec(std::string_view path, std::string_view tail) {
+  if (!WriteSwapImage()) return kSwapFailure;
+  uint16_t fullBlock = platform::ProgramBlockParagraphs();
+  if (platform::ResizeBlock(kResidentParagraphs) != platform::doserr::kOk) {
+    if (!ReadSwapImage()) EndWithoutImage();
+    return kSwapFailure;
+  }
+  std::string execPath(path.substr(0, kExecPath));
+  std::string execTail(tail.substr(0, kExecTail));
+  // The child's own exit code is not asked for.
+  auto status = static_cast<int16_t>(platform::DosExec(execPath, execTail));
+  if (platform::ResizeBlock(fullBlock) != platform::doserr::kOk) EndWithoutImage();
+  if (!ReadSwapImage()) EndWithoutImage();
+  return status;
+}
+
+}  // namespace
+
+int16_t RunSwapped(std::string_view command, std::string_view swapFileName) {
+  if (!AcquireSwapSpace(swapFileName)) return kNoSwapSpace;
+  runtime::Text<kCommandText> path = platform::GetEnv("COMSPEC");
+  runtime::Text<kCommandText> tail;
+  if (!command.empty()) {
+    tail = "/C ";
+    tail += command;
+  }
+  int16_t status = SwapAndExec(path, tail);
+  ReleaseSwapSpace();
+  return status;
+}
+
+}  // namespace zent::runner

@@ -1,0 +1,134 @@
+// Acquiring and releasing the space that holds the program image while a
+// child runs, and the runner unit's start.
+#include <limits>
+#include <memory>
+
+#include "platform/dos.h"
+#include "platform/expanded_memory.h"
+#include "platform/extended_memory.h"
+#include "platform/machine.h"
+#include "runner/drive_kind.h"
+#include "runner/runner_state.h"
+#include "runner/swap_runner.h"
+#include "runtime/exit_chain.h"
+
+namespace zent::runner {
+
+namespace {
+
+constexpr uint8_t kSwapFileHidden = platform::dosattr::kHidden | platform::dosattr::kSystem;
+
+struct RunnerUnit {
+  RunnerOptions options;
+  RunnerState state;
+  FreeSpaceQuery freeSpace;
+};
+
+RunnerUnit& Unit() { return platform::Unit<RunnerUnit>(); }
+
+char Upper(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter; }
+
+// The size of the image: the heap arena from its base up to the heap top.
+int32_t ComputeSwapBytes() {
+  size_t top = platform::CurrentMachine().Heap().HeapTop();
+  if (top > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return 0;
+  return static_cast<int32_t>(top);
+}
+
+bool AcquireEms(RunnerState& state) {
+  if (!platform::EmsPresent()) return false;
+  uint16_t segment = 0;
+  if (platform::EmsGetPageFrame(segment) != platform::emserr::kOk || segment == 0) return false;
+  uint32_t pages = (static_cast<uint32_t>(state.swapBytes) + platform::kEmsPageBytes - 1) / platform::kEmsPageBytes;
+  if (pages > std::numeric_limits<uint16_t>::max()) return false;
+  uint16_t handle = 0;
+  if (platform::EmsAllocatePages(static_cast<uint16_t>(pages), handle) != platform::emserr::kOk) return false;
+  state.pageFrame = segment;
+  state.memoryHandle = handle;
+  state.usingEms = true;
+  return true;
+}
+
+bool AcquireXms(RunnerState& state) {
+  uint32_t kilobytes = (static_cast<uint32_t>(state.swapBytes) + 1023) / 1024;
+  uint16_t handle = 0;
+  if (!platform::XmsAllocate(kilobytes, handle)) return false;
+  state.memoryHandle = handle;
+  state.usingXms = true;
+  return true;
+}
+
+uint64_t FreeBytesOn(char drive) {
+  const FreeSpaceQuery& query = Unit().freeSpace;
+  uint64_t bytes = 0;
+  uint16_t code = query ? query(drive, bytes) : platform::FreeSpace(drive, bytes);
+  return code == platform::doserr::kOk ? bytes : 0;  // an invalid drive has no room
+}
+
+bool AcquireFile(RunnerState& state, std::string_view swapFileName, const RunnerOptions& options) {
+  if (swapFileName.empty()) return false;
+  state.swapFileName = swapFileName;
+  const std::string& name = state.swapFileName.str();
+  char drive = name.size() >= 2 && name[1] == ':' ? Upper(name[0]) : platform::GetCurrentDrive();
+  if (!options.allowFloppySwap && IsFloppyDrive(drive)) return false;
+  if (FreeBytesOn(drive) <= static_cast<uint64_t>(state.swapBytes)) return false;
+  // A hidden or read-only leftover of an interrupted run is replaced.
+  platform::SetFileAttr(name, 0);
+  uint16_t handle = 0;
+  if (platform::DosCreate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) != platform::doserr::kOk)
+    return false;
+  // Opened again for reading and writing; DOS handles are never inherited here.
+  platform::DosClose(handle);
+  if (platform::DosOpen(name, platform::OpenMode::kReadWrite, handle) != platform::doserr::kOk) return false;
+  state.fileHandle = handle;
+  state.usingFile = true;
+  return true;
+}
+
+}  // namespace
+
+RunnerOptions& Options() { return Unit().options; }
+
+RunnerState& State() { return Unit().state; }
+
+void SetFreeSpaceQuery(FreeSpaceQuery query) { Unit().freeSpace = std::move(query); }
+
+void InitRunnerUnit() {
+  RunnerState& state = State();
+  state = RunnerState{};
+  state.xmsEntry = platform::XmsPresent();
+  auto previous = std::make_shared<runtime::ExitProc>();
+  *previous = runtime::InstallExitProc([previous] {
+    ReleaseSwapSpace();
+    runtime::Exit().exitProc = *previous;
+  });
+}
+
+bool AcquireSwapSpace(std::string_view swapFileName) {
+  RunnerState& state = State();
+  const RunnerOptions& options = Options();
+  if (state.usingEms || state.usingXms || state.usingFile) return false;
+  state.swapBytes = ComputeSwapBytes();
+  if (state.swapBytes <= 0) return false;
+  if (options.useEms && AcquireEms(state)) return true;
+  if (options.useXms && state.xmsEntry && AcquireXms(state)) return true;
+  return AcquireFile(state, swapFileName, options);
+}
+
+void ReleaseSwapSpace() {
+  RunnerState& state = State();
+  if (state.usingEms) {
+    platform::EmsDeallocatePages(state.memoryHandle);
+    state.usingEms = false;
+  } else if (state.usingXms) {
+    // A block the driver will not free stays held, so no later run can swap.
+    if (platform::XmsFree(state.memoryHandle)) state.usingXms = false;
+  } else if (state.usingFile) {
+    platform::DosClose(state.fileHandle);
+    platform::SetFileAttr(state.swapFileName.str(), 0);
+    platform::DosDelete(state.swapFileName.str());
+    state.usingFile = false;
+  }
+}
+
+}  // namespace zent::runner
