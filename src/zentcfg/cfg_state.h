@@ -1,0 +1,24 @@
+// What zentcfg keeps for the whole run: whether the entry form was accepted,
+// whether ZENT.CFG was written, the start directory and the directory argument.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace zent::cfg {
+
+struct CfgState {
+  // Set when the entry form is completed (changed or not); never cleared.
+  bool entriesChanged = false;
+  // Set once the quit menu's Save has written the file; read by the banner.
+  bool configWritten = false;
+  // The current directory at start-up, restored on the way out. Held whole:
+  // host directories may be deeper than a DOS path, and a cut path would
+  // send the program back to a wrong or missing directory.
+  runtime::Text<255> cfgStartDirectory;
+  // The first command-line argument, cut to 79 characters.
+  runtime::Text<79> directoryArgument;
+};
+
+CfgState& CfgProgram();
+
+}  // namespace zent::cfg
