@@ -30,7 +30,7 @@ FileManagerState& FmState();
 // text that runs past the end of a row continues on the next.
 void WriteAt(std::string_view text, int column, int row, uint8_t attr);
 // Writes a help text padded to `width` at column 2 of the help row in the
-// current normal colour.
+// current normal colour (a longer text is cut at `width`).
 void WriteHelp(std::string_view text, size_t width);
 // Mask at column 7, count at column 37, action at column 58 of row 3, yellow on cyan.
 void RefreshStatus();

@@ -33,7 +33,8 @@ void SetFileMaskItem() {
 
 void ListFilesItem() {
   filelist::SetPickWindow(20, 5, 50, 21, 161, " List Directory Files ");
-  WriteHelp(" UpArrow, DnArrow, Home, End, Tab, PgUp, PgDn or First letter of name    ", 0);
+  constexpr std::string_view kListHelp = " UpArrow, DnArrow, Home, End, Tab, PgUp, PgDn or First letter of name    ";
+  WriteHelp(kListHelp, kListHelp.size());
   // The list is for looking only; the chosen name is not used.
   filelist::PickFile(FmState().fmMask.str() + " SIZE&DATE");
 }
