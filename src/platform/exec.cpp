@@ -120,13 +120,7 @@ uint16_t ForkAndWait(const ExecPlan& plan, int& exitCode) {
 
 }  // namespace
 
-uint16_t StartHostChild(const ExecPlan& plan, int& exitCode) {
-  Machine& machine = CurrentMachine();
-  machine.SuspendForChild();
-  uint16_t code = ForkAndWait(plan, exitCode);
-  machine.ResumeAfterChild();
-  return code;
-}
+uint16_t StartHostChild(const ExecPlan& plan, int& exitCode) { return ForkAndWait(plan, exitCode); }
 
 void SetChildStarter(ChildStarter starter) { Unit<ExecState>().starter = std::move(starter); }
 
@@ -139,7 +133,11 @@ uint16_t DosExec(std::string_view programPath, std::string_view commandTail, std
   if (FreeParagraphsAbove() < MinimumChildParagraphs(block.size())) return doserr::kNotEnoughMemory;
   ExecState& state = Unit<ExecState>();
   int exitCode = 0;
+  // The child, real or a test's stand-in, gets the terminal for its run.
+  Machine& machine = CurrentMachine();
+  machine.SuspendForChild();
   uint16_t code = state.starter ? state.starter(plan, exitCode) : StartHostChild(plan, exitCode);
+  machine.ResumeAfterChild();
   if (code != doserr::kOk) return code;
   state.lastExitCode = exitCode;
   ChildEnded();

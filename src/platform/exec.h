@@ -25,10 +25,10 @@ uint16_t DosExec(std::string_view programPath, std::string_view commandTail, std
 int LastChildExitCode();
 
 // Starts the planned host process and waits for it, as DosExec does once the
-// plan is made: the terminal goes to the child (CurrentMachine()'s
-// SuspendForChild / ResumeAfterChild), and SIGINT and SIGQUIT are ignored
-// meanwhile, as a shell does, the child getting them as the program found
-// them. Answers a DOS code and the child's exit code.
+// plan is made and the terminal has gone to the child (DosExec calls
+// CurrentMachine()'s SuspendForChild / ResumeAfterChild around it). SIGINT
+// and SIGQUIT are ignored meanwhile, as a shell does, the child getting them
+// as the program found them. Answers a DOS code and the child's exit code.
 uint16_t StartHostChild(const ExecPlan& plan, int& exitCode);
 
 // Test seam: what starts the child once DosExec has made its plan (empty:

@@ -106,7 +106,11 @@ class Machine {
   void NoSound() { host_->NoSound(); }
 
   // --- Children ---
-  void SuspendForChild() { host_->SuspendForChild(video_); }
+  // The child gets the terminal with the screen as the program left it.
+  void SuspendForChild() {
+    Present();
+    host_->SuspendForChild(video_);
+  }
   void ResumeAfterChild();
   // Leaves the terminal with the last frame shown (program end).
   void Shutdown();

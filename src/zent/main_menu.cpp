@@ -21,6 +21,7 @@
 #include "zent/print_files.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
+#include "zent/tools_menu.h"
 
 namespace zent::app {
 namespace {
@@ -97,7 +98,7 @@ void Dispatch(char letter) {
     case 'M': SetMask(); break;
     case 'O': SetOutputFileName(); break;
     case 'S': Combine(); break;
-    case 'T': break;  // the Tools menu joins with the runner
+    case 'T': ToolsMenu(); break;
     case 'P': OptionsBox(); break;
     case 'R': PrintFiles(); break;
     case 'Q':

@@ -21,7 +21,9 @@ void ShowStatus() {
 }
 
 void WriteHelpLine(std::string_view text, size_t width) {
-  WriteAt(runtime::PadRight(text, width), 2, Run().helpRow, toolkit::PromptColor());
+  std::string line(text);
+  if (line.size() < width) line.resize(width, ' ');
+  WriteAt(line, 2, Run().helpRow, toolkit::PromptColor());
 }
 
 void ShowError(std::string_view operation, std::string_view kind) {

@@ -12,7 +12,8 @@ namespace zent::app {
 void WriteAt(std::string_view text, int column, int row, uint8_t attr);
 // The mask at column 28 and the tagged count at column 51 of row 1.
 void ShowStatus();
-// A help line at column 2 of helpRow in the data-entry text colour, padded to `width`.
+// A help line at column 2 of helpRow in the data-entry text colour, padded
+// with blanks to at least `width` characters.
 void WriteHelpLine(std::string_view text, size_t width = 75);
 // The error dialog: a tone, then "ERROR" <operation>; TYPE: <kind> until a key.
 void ShowError(std::string_view operation, std::string_view kind);

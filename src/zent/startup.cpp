@@ -4,6 +4,8 @@
 #include "filemgr/copy_engine.h"
 #include "platform/dos.h"
 #include "platform/environment.h"
+#include "runner/child_environment.h"
+#include "runner/swap_runner.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/clock.h"
@@ -38,6 +40,7 @@ void InitialiseFacilities() {
   OpenPrinter();
   filemgr::StartupMemoryCheck();
   ui::InitClockUnit();
+  runner::InitRunnerUnit();
 }
 
 void StartUp(const std::vector<std::string>& args) {
@@ -47,7 +50,13 @@ void StartUp(const std::vector<std::string>& args) {
   Program().startDirectory = platform::GetCurrentDir();
   InstallExitHandler();
   if (!config::LocateConfig().empty()) config::LoadConfig();
+  runner::RunnerOptions& options = runner::Options();
+  options.useEms = true;
+  options.useXms = true;
+  options.allowFloppySwap = false;
+  options.hiddenSwapFile = true;
   Program().childPrompt = BuildChildPrompt(platform::GetEnv("PROMPT"));
+  runner::InstallChildEnvironment(Program().childPrompt.view());
   if (!args.empty() && !ChangeToArgument(args.front())) {
     toolkit::TextAttr() = 12;
     toolkit::Write("\aInvalid Directory or Command!");

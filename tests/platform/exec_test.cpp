@@ -147,7 +147,7 @@ TEST_F(Exec, TheSeamReplacesTheChildAndAResidentChildKeepsTheBlockSmall) {
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"sh", "-c", "edit"}));
   EXPECT_EQ(LastChildExitCode(), 3);
-  EXPECT_EQ(run_.script().ChildRuns(), 0);
+  EXPECT_EQ(run_.script().ChildRuns(), 1);  // the stand-in got the terminal as a child does
   uint16_t largest = 0;
   EXPECT_EQ(ResizeBlock(kConventionalTop - kProgramSegment, largest), doserr::kNotEnoughMemory);
   EXPECT_EQ(largest, kResident);

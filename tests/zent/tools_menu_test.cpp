@@ -1,0 +1,171 @@
+#include "zent/tools_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dos.h"
+#include "platform/environment.h"
+#include "platform/exec.h"
+#include "support/scripted_run.h"
+#include "zent/startup.h"
+
+namespace zent::app {
+namespace {
+
+using platform::keys::kDown;
+using platform::keys::kEnter;
+using platform::keys::kEsc;
+
+constexpr uint8_t kBarAttr = 0x5F;
+
+struct Entry {
+  std::string command, helpLine, menuText;
+};
+
+// A ZENT.CFG holding three program entries.
+void WriteConfigFile(testing::ScriptedRun& run, const std::array<Entry, 3>& entries) {
+  std::string record(374, '\0');
+  auto put = [&](size_t offset, const std::string& text) {
+    record[offset] = static_cast<char>(text.size());
+    record.replace(offset + 1, text.size(), text);
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    put(i * 82, entries[i].command);
+    put(i * 82 + 41, entries[i].helpLine);
+    put(246 + i * 16, entries[i].menuText);
+  }
+  run.WriteFile("ZENT.CFG", record);
+}
+
+// Records the host command line of every child instead of running it. The
+// command interpreter is a shell on drive C: named by COMSPEC.
+class ChildRecorder {
+ public:
+  explicit ChildRecorder(testing::ScriptedRun& run, uint16_t answer = 0) {
+    run.WriteFile("sh", "#!/bin/sh\n");
+    std::filesystem::permissions(run.root() / "sh", std::filesystem::perms::owner_all);
+    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"COMSPEC=C:\\SH", "PATH="}, "C:\\ZENT.EXE"));
+    platform::SetChildStarter([this, answer](const platform::ExecPlan& plan, int& exitCode) {
+      runs.push_back(plan.arguments);
+      exitCode = 0;
+      return answer;
+    });
+  }
+  ~ChildRecorder() { platform::SetChildStarter(nullptr); }
+  std::vector<std::vector<std::string>> runs;
+};
+
+bool Highlighted(testing::ScriptedRun& run, int first, int last) {
+  for (int c = first; c <= last; ++c)
+    if (run.AttrAt(c, 2) != kBarAttr) return false;
+  return true;
+}
+
+void RunUntilWaiting() { EXPECT_THROW(RunZent({}), platform::ScriptExhausted); }
+
+TEST(ToolsMenu, OnlyTheFourFixedItemsWithoutAProgramWithADot) {
+  for (const char* command : {"", "NOTEPAD"}) {
+    testing::ScriptedRun run;
+    WriteConfigFile(run, {{{command, "help", "[N]otepad"}, {"TWO.COM", "", "Two"}, {"THREE.COM", "", "Three"}}});
+    run.script().Type("t").Wait(100);
+    RunUntilWaiting();
+    EXPECT_EQ(run.Cells(3, 42, 66), "╓───────────────────────╖") << command;
+    EXPECT_EQ(run.Cells(4, 44, 64), "Change Current Dir  ►") << command;
+    EXPECT_EQ(run.Cells(7, 44, 55), "File Manager") << command;
+    EXPECT_EQ(run.Cells(8, 42, 42), "╙") << command << "\n" << run.Dump();
+  }
+}
+
+TEST(ToolsMenu, ProgramWithADotAddsThreeItemsAndNoneRunsAPlainShell) {
+  testing::ScriptedRun run;
+  WriteConfigFile(run, {{{"EDIT.COM", "Edit a file", "[E]dit"}, {"", "Not Defined!", "NONE"},
+                         {"", "Not Defined!", "NONE"}}});
+  ChildRecorder children(run);
+  run.script().Type("t").Key(kDown).Key(kDown).Key(kDown).Key(kDown).Wait(100);
+  run.script().Key(kDown).Key(kEnter).Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("Edit a file" + std::string(39, ' ')));
+  EXPECT_TRUE(run.script().Showed("NONE"));
+  ASSERT_EQ(children.runs.size(), 1u);
+  EXPECT_EQ(children.runs[0].size(), 1u) << "an empty command is an interactive shell";
+  EXPECT_FALSE(run.script().Showed("« ZENT - Dos Shell »"));
+  EXPECT_TRUE(Highlighted(run, 43, 49)) << "the bar comes back on Tools: " << run.Attrs(2);
+}
+
+TEST(ToolsMenu, DeleteBackupsErasesBakFilesAndReopensTheMenu) {
+  testing::ScriptedRun run;
+  run.WriteFile("A.BAK", "a");
+  run.WriteFile("B.BAK", "b");
+  run.WriteFile("KEEP.TXT", "k");
+  run.script().Type("t").Type("d").Wait(100);
+  RunUntilWaiting();
+  EXPECT_FALSE(run.Exists("A.BAK"));
+  EXPECT_FALSE(run.Exists("B.BAK"));
+  EXPECT_TRUE(run.Exists("KEEP.TXT"));
+  EXPECT_TRUE(run.script().Showed("Deleting: A.BAK" + std::string(42, ' ')));
+  EXPECT_EQ(run.Cells(4, 44, 64), "Change Current Dir  ►") << "the Tools menu is open again\n" << run.Dump();
+}
+
+TEST(ToolsMenu, ChangeDirectoryShowsTheNewDirectoryAndEscLeavesTheBarOnQuit) {
+  testing::ScriptedRun run;
+  run.WriteFile("DOCS/IN.TXT", "x");
+  run.script().Type("t").Type("c").Key(kEnter).Wait(100).Key(kEsc).Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("Changed To => C:\\DOCS" + std::string(11, ' ')));
+  EXPECT_TRUE(run.script().Showed("[..]"));
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\DOCS");
+  EXPECT_TRUE(Highlighted(run, 71, 76)) << run.Attrs(2);
+}
+
+TEST(ToolsMenu, ArrowsMoveTheMainBarToTheNeighbours) {
+  struct Case {
+    platform::KeyWord key;
+    int first, last;
+  } cases[] = {{platform::keys::kRight, 52, 60}, {platform::keys::kLeft, 27, 40}};
+  for (const Case& c : cases) {
+    testing::ScriptedRun run;
+    run.script().Type("t").Key(c.key).Wait(100);
+    RunUntilWaiting();
+    EXPECT_TRUE(Highlighted(run, c.first, c.last)) << run.Attrs(2);
+  }
+}
+
+TEST(ToolsMenu, DosShellShowsItsBannerAndRunsTheInterpreter) {
+  testing::ScriptedRun run;
+  ChildRecorder children(run);
+  run.script().Type("t").Type("o").Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("« ZENT - Dos Shell »"));
+  ASSERT_EQ(children.runs.size(), 1u);
+  EXPECT_EQ(children.runs[0].size(), 1u);
+  EXPECT_TRUE(Highlighted(run, 27, 40)) << "the bar opens on Select Files: " << run.Attrs(2);
+}
+
+TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
+  struct Case {
+    const char* command;
+    bool announced;
+  } cases[] = {{"ZENTCFG.EXE", true}, {"zentcfg.exe", false}};
+  for (const Case& c : cases) {
+    testing::ScriptedRun run;
+    WriteConfigFile(run, {{{c.command, "Configure", "[Z]entcfg"}, {"", "", "NONE"}, {"", "", "NONE"}}});
+    ChildRecorder children(run);
+    run.script().Type("t").Type("z").Wait(100);
+    RunUntilWaiting();
+    EXPECT_EQ(run.script().Showed("Loading the Configuration Program, one moment...."), c.announced) << c.command;
+    ASSERT_EQ(children.runs.size(), 1u) << c.command;
+    ASSERT_EQ(children.runs[0].size(), 3u);
+    EXPECT_EQ(children.runs[0][1], "-c");
+    EXPECT_EQ(children.runs[0][2], c.command);
+  }
+}
+
+TEST(ToolsMenu, RunnerErrorsAreReported) {
+  testing::ScriptedRun run;
+  ChildRecorder children(run, 11);
+  run.script().Type("t").Type("o").Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("Dos Error: 11"));
+}
+
+}  // namespace
+}  // namespace zent::app
