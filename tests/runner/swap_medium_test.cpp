@@ -1,0 +1,204 @@
+// Where the image goes, that it comes back byte for byte, and that the swap
+// space is given back after the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/dos.h"
+#include "platform/dos_memory.h"
+#include "platform/expanded_memory.h"
+#include "platform/extended_memory.h"
+#include "runner/drive_kind.h"
+#include "runner_test_support.h"
+
+namespace zent::runner {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ChildSeen;
+using testing::kSwapFile;
+using testing::RunnerMachine;
+using testing::RunnerRunOptions;
+
+enum class Medium { kEms, kXms, kFile };
+
+struct MediumCase {
+  const char* name;
+  bool emsPresent, xmsPresent;
+  bool emsNearlyFull;  // all EMS pages but one taken before the run
+  bool useEms, useXms;
+  Medium expected;
+};
+
+void PrintTo(const MediumCase& c, std::ostream* os) { *os << c.name; }
+
+class SwapMedium : public ::testing::TestWithParam<MediumCase> {};
+
+TEST_P(SwapMedium, TheFirstMediumThatHoldsTheImageIsUsedAndTheImageComesBack) {
+  const MediumCase& c = GetParam();
+  RunnerMachine m(RunnerRunOptions(c.emsPresent, c.xmsPresent));
+  Options().useEms = c.useEms;
+  Options().useXms = c.useXms;
+  if (c.emsNearlyFull) {
+    uint16_t freePages = 0, totalPages = 0, handle = 0;
+    ASSERT_EQ(platform::EmsGetPageCounts(freePages, totalPages), platform::emserr::kOk);
+    ASSERT_EQ(platform::EmsAllocatePages(freePages - 1, handle), platform::emserr::kOk);
+  }
+  uint16_t emsFreeBefore = 0, emsTotal = 0;
+  platform::EmsGetPageCounts(emsFreeBefore, emsTotal);
+  uint32_t xmsLargestBefore = 0, xmsFreeBefore = 0;
+  platform::XmsQueryFree(xmsLargestBefore, xmsFreeBefore);
+  // Four EMS pages, two file pieces, the last of each partly filled.
+  std::vector<uint8_t> image = m.FillHeap(3, 20000);
+  ASSERT_EQ(image.size(), 60000u);
+  fs::create_directories(m.run.root() / "WORK");
+  ASSERT_EQ(platform::ChangeDir("C:\\WORK"), platform::doserr::kOk);
+
+  uint8_t swapFileAttr = 0;
+  uintmax_t swapFileSize = 0;
+  bool swapFileSeen = false;
+  m.duringChild = [&] {
+    fs::path file = m.run.root() / "WORK" / std::string(kSwapFile);
+    swapFileSeen = fs::exists(file);
+    if (!swapFileSeen) return;
+    swapFileSize = fs::file_size(file);
+    platform::GetFileAttr("C:\\WORK\\" + std::string(kSwapFile), swapFileAttr);
+  };
+  uint16_t fullBlock = platform::ProgramBlockParagraphs();
+
+  ASSERT_EQ(RunSwapped("echo hi", kSwapFile), 0);
+
+  ASSERT_EQ(m.children.size(), 1u);
+  const ChildSeen& seen = m.children[0];
+  EXPECT_EQ(seen.usingEms, c.expected == Medium::kEms);
+  EXPECT_EQ(seen.usingXms, c.expected == Medium::kXms);
+  EXPECT_EQ(seen.usingFile, c.expected == Medium::kFile);
+  EXPECT_EQ(seen.blockParagraphs, kResidentParagraphs);
+  EXPECT_EQ(swapFileSeen, c.expected == Medium::kFile);
+  if (c.expected == Medium::kFile) {
+    EXPECT_EQ(swapFileSize, image.size());
+    EXPECT_EQ(swapFileAttr & (platform::dosattr::kHidden | platform::dosattr::kSystem),
+              platform::dosattr::kHidden | platform::dosattr::kSystem);
+  }
+  // Everything is back: the image, the block, the swap space.
+  EXPECT_TRUE(m.Image() == image) << "the heap image differs after the run";
+  EXPECT_EQ(platform::ProgramBlockParagraphs(), fullBlock);
+  EXPECT_FALSE(fs::exists(m.run.root() / "WORK" / std::string(kSwapFile)));
+  EXPECT_TRUE(fs::is_empty(m.run.root() / "WORK"));
+  const RunnerState& state = State();
+  EXPECT_FALSE(state.usingEms || state.usingXms || state.usingFile);
+  uint16_t emsFreeAfter = 0;
+  platform::EmsGetPageCounts(emsFreeAfter, emsTotal);
+  EXPECT_EQ(emsFreeAfter, emsFreeBefore);
+  uint32_t xmsLargestAfter = 0, xmsFreeAfter = 0;
+  platform::XmsQueryFree(xmsLargestAfter, xmsFreeAfter);
+  EXPECT_EQ(xmsFreeAfter, xmsFreeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Media, SwapMedium,
+    ::testing::Values(MediumCase{"EmsBeforeXms", true, true, false, true, true, Medium::kEms},
+                      MediumCase{"EmsTooSmallGivesXms", true, true, true, true, true, Medium::kXms},
+                      MediumCase{"EmsNotAllowedGivesXms", true, true, false, false, true, Medium::kXms},
+                      MediumCase{"NeitherGivesTheFile", false, false, false, true, true, Medium::kFile},
+                      MediumCase{"EmsTooSmallNoXmsGivesTheFile", true, false, true, true, true, Medium::kFile},
+                      MediumCase{"XmsNotAllowedGivesTheFile", false, true, false, true, false, Medium::kFile}),
+    [](const ::testing::TestParamInfo<MediumCase>& info) { return std::string(info.param.name); });
+
+// The swap file only, with the free space the drive reports under control.
+class SwapFile : public ::testing::Test {
+ protected:
+  SwapFile() : m_(RunnerRunOptions(false, false)) { image_ = m_.FillHeap(2, 4096); }
+  RunnerMachine m_;
+  std::vector<uint8_t> image_;
+};
+
+TEST_F(SwapFile, FreeSpaceMustBeStrictlyGreaterThanTheImage) {
+  uint64_t reported = image_.size();
+  char askedDrive = 0;
+  SetFreeSpaceQuery([&](char drive, uint64_t& bytes) {
+    askedDrive = drive;
+    bytes = reported;
+    return platform::doserr::kOk;
+  });
+  EXPECT_EQ(RunSwapped("echo hi", kSwapFile), -5);
+  EXPECT_TRUE(m_.children.empty());
+  EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
+  EXPECT_EQ(askedDrive, 'C');
+
+  reported = image_.size() + 1;
+  EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0);
+  EXPECT_EQ(m_.children.size(), 1u);
+}
+
+TEST_F(SwapFile, AnInvalidDriveHasNoRoomAndANamedDriveIsTheOneAsked) {
+  EXPECT_EQ(RunSwapped("echo hi", "Q:\\SWAP.$$$"), -5);
+  EXPECT_TRUE(m_.children.empty());
+  char askedDrive = 0;
+  SetFreeSpaceQuery([&](char drive, uint64_t& bytes) {
+    askedDrive = drive;
+    return platform::FreeSpace(drive, bytes);
+  });
+  EXPECT_EQ(RunSwapped("echo hi", "c:\\SWAP.$$$"), 0);
+  EXPECT_EQ(askedDrive, 'C');
+  EXPECT_FALSE(m_.run.Exists("SWAP.$$$"));
+}
+
+TEST_F(SwapFile, AFloppyTakesNoSwapFileUnlessAllowed) {
+  struct Case {
+    DriveClass current;  // what the classification says of C:
+    bool allowFloppy;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {{DriveKind::kFloppy1440}, false, -5}, {{DriveKind::kFloppy360}, false, -5},
+      {{DriveKind::kOtherFloppy}, false, -5}, {{DriveKind::kAlias, 'A'}, false, -5},
+      {{DriveKind::kFloppy1440}, true, 0},   {{DriveKind::kRamDisk}, false, 0},
+      {{DriveKind::kNetwork}, false, 0},     {{DriveKind::kOther}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SetDriveClassifier([&](char letter) {
+      return letter == 'A' ? DriveClass{DriveKind::kFloppy720} : c.current;
+    });
+    Options().allowFloppySwap = c.allowFloppy;
+    size_t before = m_.children.size();
+    EXPECT_EQ(RunSwapped("echo hi", kSwapFile), c.expected) << static_cast<int>(c.current.kind);
+    EXPECT_EQ(m_.children.size(), before + (c.expected == 0 ? 1 : 0));
+    EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
+  }
+}
+
+TEST_F(SwapFile, AHiddenReadOnlyLeftoverIsReplaced) {
+  m_.run.WriteFile(std::string(kSwapFile), std::string(100000, 'x'));
+  ASSERT_EQ(platform::SetFileAttr(kSwapFile, platform::dosattr::kReadOnly | platform::dosattr::kHidden),
+            platform::doserr::kOk);
+  uintmax_t sizeDuringChild = 0;
+  m_.duringChild = [&] { sizeDuringChild = fs::file_size(m_.run.root() / std::string(kSwapFile)); };
+  EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0);
+  EXPECT_EQ(sizeDuringChild, image_.size());
+  EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
+  EXPECT_TRUE(m_.Image() == image_);
+}
+
+TEST_F(SwapFile, WithoutTheHiddenOptionTheFileHasNoAttributes) {
+  Options().hiddenSwapFile = false;
+  uint8_t attr = 0xFF;
+  m_.duringChild = [&] { platform::GetFileAttr(kSwapFile, attr); };
+  EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0);
+  EXPECT_EQ(attr & (platform::dosattr::kHidden | platform::dosattr::kSystem), 0);
+}
+
+TEST(DriveClassification, MappedDrivesAreFixedDisksAndOtherLettersInvalid) {
+  zent::testing::RunOptions options;
+  options.extraDrives = {'D'};
+  zent::testing::ScriptedRun run(options);
+  EXPECT_EQ(ClassifyDrive('C').kind, DriveKind::kFixedDisk);
+  EXPECT_EQ(ClassifyDrive('d').kind, DriveKind::kFixedDisk);
+  EXPECT_EQ(ClassifyDrive('E').kind, DriveKind::kInvalid);
+  EXPECT_EQ(ClassifyDrive('1').kind, DriveKind::kInvalid);
+  EXPECT_FALSE(IsFloppyDrive('C'));
+  EXPECT_FALSE(IsFloppyDrive('E'));
+}
+
+}  // namespace
+}  // namespace zent::runner
