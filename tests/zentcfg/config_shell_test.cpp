@@ -49,6 +49,8 @@ TEST(QuitMenu, AfterTheFormWasAcceptedOpensOnSaveWithTheCheckMark) {
   EXPECT_EQ(run.Cells(4, 25, 35), "│ Save  √ │");
   EXPECT_EQ(run.Cells(5, 25, 35), "│ No Save │");
   EXPECT_TRUE(BarOn(run, 4, 34)) << run.Attrs(4);
+  EXPECT_EQ(run.AttrAt(27, 5), 0x74) << "hot letters red on grey again after the form";
+  EXPECT_EQ(run.AttrAt(28, 5), 0x70) << "items black on grey";
   EXPECT_EQ(run.Cells(25, 2, 74), Padded("Save CHANGED configuration information and Exit program", 73));
 }
 
@@ -91,6 +93,29 @@ TEST(QuitMenu, SaveWritesOnlyAfterAnAcceptedForm) {
     EXPECT_EQ(run.video().cursorRow, 5);
     EXPECT_EQ(run.video().cursorShape, 0x0506);
   }
+}
+
+TEST(QuitMenu, SaveShowsTheWritingNoteInTheDialogColours) {
+  zent::testing::ScriptedRun run;
+  int noteRow = 0;
+  uint8_t textAttr = 0, titleAttr = 0;
+  int watch = run.machine().AddTickHandler([&] {
+    for (int row = 1; row <= 25; ++row) {
+      const std::string bytes = run.video().RowBytes(row);
+      if (size_t at = bytes.find("Writing Configuration: -> ZENT.CFG"); at != std::string::npos) {
+        noteRow = row;
+        textAttr = run.AttrAt(static_cast<int>(at) + 1, row);
+      }
+      if (size_t at = bytes.find(" Information "); at != std::string::npos)
+        titleAttr = run.AttrAt(static_cast<int>(at) + 2, row);
+    }
+  });
+  run.script().Type("e").Key(Ctrl('W')).Type("qs");
+  EXPECT_EQ(RunZentCfg({}), 0);
+  run.machine().RemoveTickHandler(watch);
+  EXPECT_EQ(noteRow, 9) << "the box's frame is on row 8";
+  EXPECT_EQ(textAttr, 0x4E) << "yellow on red";
+  EXPECT_EQ(titleAttr, 0x4B) << "the title in the frame colour, light cyan on red";
 }
 
 TEST(QuitMenu, EscAndThreeIdleMinutesReturnToTheMainScreen) {
