@@ -205,9 +205,8 @@ TEST_F(CopyMoveTest, AFallbackMoveWhoseSourceCannotBeDeletedKeepsTheCopy) {
   // The source turns read-only while its progress note is shown: DOS then
   // refuses to delete it after the copy.
   int handler = run.machine().AddTickHandler([this] {
-    for (int row = 1; row <= 25; ++row)
-      if (run.video().RowText(row).find("Moving A.TXT") != std::string::npos)
-        fs::permissions(run.root() / "A.TXT", fs::perms::owner_write, fs::perm_options::remove);
+    if (OnScreen(run, "Moving A.TXT"))
+      fs::permissions(run.root() / "A.TXT", fs::perms::owner_write, fs::perm_options::remove);
   });
   run.script().Type("m").Key(keys::kEnter).Type("C:\\SUB\\").Key(keys::kEnter).Key(keys::kEnter).Type("q");
   RunFileManager();

@@ -29,6 +29,13 @@ inline std::string FrameRow(const std::string& frame, int row) {
   return {};
 }
 
+// True when some row of the screen holds the text now.
+inline bool OnScreen(ScriptedRun& run, const std::string& text) {
+  for (int row = 1; row <= run.video().Rows(); ++row)
+    if (run.video().RowText(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
 class FileManagerTest : public ::testing::Test {
  protected:
   explicit FileManagerTest(RunOptions options = {}) : run(std::move(options)) {}
