@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,36 @@ class IgnoreInterrupts {
   struct sigaction savedQuit_ {};
 };
 
+// The start-up file of an interactive bash, in a temporary file that lives
+// as long as the child runs.
+class StartupFile {
+ public:
+  explicit StartupFile(const std::string& text) {
+    if (text.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "zent-rc-XXXXXX").string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return;
+    bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    if (written) path_ = pattern;
+    else unlink(pattern.c_str());
+  }
+  ~StartupFile() {
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+  StartupFile(const StartupFile&) = delete;
+  StartupFile& operator=(const StartupFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 uint16_t ForkAndWait(const ExecPlan& plan, int& exitCode) {
-  std::vector<char*> arguments = PointersOf(plan.arguments);
+  StartupFile startup(plan.rcFileText);
+  std::vector<std::string> argv = plan.arguments;
+  if (!startup.Path().empty()) argv.insert(argv.begin() + 1, {"--rcfile", startup.Path()});
+  std::vector<char*> arguments = PointersOf(argv);
   std::vector<char*> environment = PointersOf(plan.environment);
   IgnoreInterrupts ignoring;
   // The child reports a failed exec through this pipe; it closes on success.

@@ -159,12 +159,14 @@ std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool 
   }
   std::string ps1 = PromptToPs1(std::string_view(*prompt).substr(7), drive);
   if (ps1.empty() || ps1.back() == '\n') {
+    host.push_back("ZENT_PS1_HEAD=" + ps1);
     if (ownPs1 != nullptr) {
       ps1 += std::string_view(*ownPs1).substr(4);
     } else {
       ps1 += geteuid() == 0 ? "# " : "$ ";
     }
   }
+  if (host.back().rfind("ZENT_PS1_HEAD=", 0) != 0) host.push_back("ZENT_PS1=" + ps1);
   host.push_back("PS1=" + ps1);
   return host;
 }
@@ -190,6 +192,16 @@ std::vector<std::string> SplitCommandTail(std::string_view tail) {
   return words;
 }
 
+// An interactive bash reads its usual start-up files, then takes the prompt
+// made from PROMPT: the reminder lines in front of the prompt those files set,
+// or the whole prompt when PROMPT gives one of its own.
+constexpr std::string_view kBashStartup =
+    "[ -r /etc/bash.bashrc ] && . /etc/bash.bashrc\n"
+    "[ -r \"$HOME/.bashrc\" ] && . \"$HOME/.bashrc\"\n"
+    "if [ -n \"${ZENT_PS1_HEAD+set}\" ]; then PS1=\"$ZENT_PS1_HEAD${PS1#\"$ZENT_PS1_HEAD\"}\";\n"
+    "elif [ -n \"${ZENT_PS1+set}\" ]; then PS1=\"$ZENT_PS1\"; fi\n"
+    "unset ZENT_PS1_HEAD ZENT_PS1\n";
+
 uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, std::span<const uint8_t> block,
                   ExecPlan& plan) {
   plan = ExecPlan{};
@@ -212,6 +224,7 @@ uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, st
   }
   if (block.empty()) block = EnvironmentBlock();
   plan.environment = HostEnvironmentOf(block, posixShell, GetCurrentDrive());
+  if (name == "bash" && plan.arguments.size() == 1) plan.rcFileText = kBashStartup;
   return doserr::kOk;
 }
 

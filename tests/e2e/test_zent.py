@@ -170,4 +170,31 @@ def test_combine_three_files_in_an_order_of_the_users_own():
     shutil.rmtree(cwd, ignore_errors=True)
 
 
+def test_dos_shell_reminds_how_to_return_and_gives_the_screen_back():
+    cwd = workdir()
+    with zent(cwd) as s:
+        s.wait_for("Set Mask")
+        time.sleep(1.2)
+        s.send_keys("t")
+        s.wait_for("Dos Shell")
+        s.send_keys("o")
+        s.wait_for('[ZENT] Type "EXIT" to Return!')
+        assert "« ZENT - Dos Shell »" in s.row(1), s.row(1)
+        s.send_text("echo child in $PWD")
+        s.send_keys("Enter")
+        s.wait_for("child in " + os.path.realpath(cwd))
+        s.send_text("exit")
+        s.send_keys("Enter")
+        s.wait_for("Mask: *.*")
+        # The bar opens on Select Files, the item the Tools menu left.
+        styled = s.styled_rows()
+        assert style_of(styled[1][30][1]) == pc_style(15, 5), styled[1][30]
+        s.send_keys("q")
+        s.wait_for("Are you sure you want to Quit?")
+        s.send_keys("y")
+        assert s.wait_exit() == 0
+    assert not os.path.exists(os.path.join(cwd, "$ZENTSWP.$$$"))
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
 run_tests(globals())

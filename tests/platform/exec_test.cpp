@@ -176,6 +176,27 @@ TEST(PromptToPs1, DosPromptCodes) {
   for (const Case& c : cases) EXPECT_EQ(PromptToPs1(c.prompt, 'D'), c.ps1) << c.prompt;
 }
 
+TEST_F(Exec, AnInteractiveBashKeepsTheReminderInFrontOfTheUsersPrompt) {
+  // A bash on drive C: whose start-up file sets a prompt of its own.
+  run_.WriteFile("bin/bash", "");
+  std::filesystem::permissions(run_.root() / "bin" / "bash", std::filesystem::perms::owner_all);
+  ExecPlan plan;
+  ASSERT_EQ(PlanExec("C:\\BIN\\BASH", "", BuildEnvironmentBlock({"PROMPT=[ZENT]$_"}, "C:\\ZENT.EXE"), plan), 0);
+  ASSERT_FALSE(plan.rcFileText.empty());
+  std::string rc = run_.root().string() + "/rc";
+  run_.WriteFile("rc", plan.rcFileText);
+  std::string home = run_.root().string() + "/home";
+  run_.WriteFile("home/.bashrc", "PS1='mine> '\n");
+  std::string command = "env -i HOME=" + home + " ZENT_PS1_HEAD='[ZENT]\n' PS1='[ZENT]\n# ' bash -c '. " + rc +
+                        "; printf %s \"$PS1\"' > " + run_.root().string() + "/ps1";
+  if (std::system("command -v bash > /dev/null") != 0) GTEST_SKIP() << "no bash here";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(run_.ReadFile("ps1"), "[ZENT]\nmine> ");
+  // A plain sh gets no start-up file, and a bash with a command none either.
+  ASSERT_EQ(PlanExec("C:\\BIN\\BASH", "/C echo", BuildEnvironmentBlock({"PROMPT=$p"}, "C:\\ZENT.EXE"), plan), 0);
+  EXPECT_TRUE(plan.rcFileText.empty());
+}
+
 TEST_F(Exec, HostEnvironmentOfABlock) {
   const std::string userPrompt = geteuid() == 0 ? "# " : "$ ";
   struct Case {
@@ -186,9 +207,10 @@ TEST_F(Exec, HostEnvironmentOfABlock) {
   const Case cases[] = {
       {{"PATH=C:\\BIN;Q:\\NO DRIVE;;C:\\", "A=1"}, false, {"PATH=" + Host("bin") + ":" + run_.root().string(), "A=1"}},
       {{"PROMPT=$p$g", "PS1=old"}, false, {"PROMPT=$p$g", "PS1=old"}},
-      {{"PROMPT=$p$g", "PS1=old"}, true, {"PROMPT=$p$g", "PS1=${PWD}>"}},
-      {{"PROMPT=[ZENT]$_", "PS1=\\u> "}, true, {"PROMPT=[ZENT]$_", "PS1=[ZENT]\n\\u> "}},
-      {{"PROMPT=[ZENT]$_"}, true, {"PROMPT=[ZENT]$_", "PS1=[ZENT]\n" + userPrompt}},
+      {{"PROMPT=$p$g", "PS1=old"}, true, {"PROMPT=$p$g", "ZENT_PS1=${PWD}>", "PS1=${PWD}>"}},
+      {{"PROMPT=[ZENT]$_", "PS1=\\u> "}, true,
+       {"PROMPT=[ZENT]$_", "ZENT_PS1_HEAD=[ZENT]\n", "PS1=[ZENT]\n\\u> "}},
+      {{"PROMPT=[ZENT]$_"}, true, {"PROMPT=[ZENT]$_", "ZENT_PS1_HEAD=[ZENT]\n", "PS1=[ZENT]\n" + userPrompt}},
       {{"PS1=mine"}, true, {"PS1=mine"}},
   };
   for (const Case& c : cases)
