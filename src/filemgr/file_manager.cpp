@@ -4,7 +4,8 @@
 #include "filemgr/file_manager.h"
 
 #include <cstdint>
-#include <string>
+#include <iterator>
+#include <vector>
 
 #include "filelist/file_lists.h"
 #include "filemgr/file_manager_items.h"

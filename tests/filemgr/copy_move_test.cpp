@@ -10,6 +10,7 @@
 
 #include "file_manager_test_support.h"
 #include "platform/dos.h"
+#include "toolkit/window_stack.h"
 
 namespace zent::filemgr::testing {
 namespace {
@@ -69,6 +70,9 @@ TEST_F(CopyMoveTest, CopyingTwoFilesToOneNameLeavesTheOneFetchedLast) {
   RunFileManager();
   EXPECT_EQ(run.ReadFile("X.TXT"), "alpha");
   EXPECT_LT(FrameShowing("Copying B.TXT => X.TXT"), FrameShowing("Copying A.TXT => X.TXT"));
+  // The last note is gone with the file manager: no stale box is left for
+  // the caller's next dialog to restore over its own screen.
+  EXPECT_EQ(toolkit::WindowDepth(), 0);
 }
 
 TEST_F(CopyMoveTest, ADirectoryNameWithoutBackslashFailsEveryFileAsFileCreation) {
@@ -90,7 +94,10 @@ TEST_F(CopyMoveTest, EscAtTheDestinationCopiesNothingAndClearsTheCount) {
   RunFileManager();
   EXPECT_FALSE(run.Exists("X.TXT"));
   EXPECT_TRUE(Showed("Files Tagged: 1")) << "the count while the destination is asked";
-  EXPECT_TRUE(Showed("Enter the destination Filename or Directory"));
+  int prompt = FrameShowing("Enter the destination Filename or Directory");
+  ASSERT_GE(prompt, 0);
+  EXPECT_NE(FrameRow(run.script().Frames()[prompt], 10).find("Information"), std::string::npos)
+      << "the file manager's dialog title on the box's top edge at row 10";
   EXPECT_EQ(CountField(), "0");
 }
 
