@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 ScriptedRun::ScriptedRun(RunOptions options) {
   savedCwd_ = fs::current_path();
-  std::string tmpl = (fs::temp_directory_path() / "zent-test-XXXXXX").string();
+  // A name that is a DOS name once upper-cased, so that it needs no alias:
+  // aliases follow the other names of the directory, which other runs change.
+  std::string tmpl = (fs::temp_directory_path() / "ZTXXXXXX").string();
   char* made = mkdtemp(tmpl.data());
   if (made == nullptr) throw std::runtime_error("mkdtemp failed");
   base_ = made;
