@@ -1,4 +1,4 @@
-// Turning a list specification into the sorted entries of a directory, and
+// Turning a list spec into the sorted entries of a directory, and
 // the display line of any entry. The list is owned here and built anew by
 // each PickFile or TagFile call.
 #pragma once
@@ -12,7 +12,7 @@ namespace zent::filelist {
 
 enum class ListKind { kPick, kTag };
 
-// Parses the specification, frees the previous list (and, for a tag list, the
+// Parses the list spec, frees the previous list (and, for a tag list, the
 // previous tags), searches the directory, adds subdirectories on request and sorts.
 void BuildEntryList(std::string_view spec, ListKind kind);
 // Appends the kept entries of one search of dirPrefix + mask.

@@ -1,5 +1,5 @@
 // The pick and tag lists as callers use them: set a window and its colours,
-// call PickFile or TagFile with a list specification (a mask, then option
+// call PickFile or TagFile with a list spec (a mask, then option
 // words such as " SIZE&DATE"), and after TagFile fetch the tagged names with
 // NextTaggedName in the order in which the user tagged them.
 #pragma once

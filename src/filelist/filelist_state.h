@@ -12,7 +12,7 @@
 namespace zent::filelist {
 
 struct FileListState {
-  // Listing: the parsed specification, the entries and the start position.
+  // Listing: the parsed list spec, the entries and the start position.
   ListSettings settings;
   EntryList entryList;
   int startIndex = 1;

@@ -1,4 +1,4 @@
-// A list specification (a mask, then option words) and what it parses to.
+// A list spec (a mask, then option words) and what it parses to.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -7,7 +7,7 @@
 
 namespace zent::filelist {
 
-// The part of a specification that is used; longer texts are cut.
+// The part of a list spec that is used; longer texts are cut.
 constexpr size_t kListSpecCapacity = 79;
 using ListSpec = runtime::Text<kListSpecCapacity>;
 
@@ -23,7 +23,7 @@ struct ListSettings {
   runtime::Text<80> savedExtension;  // with NOEXTENSION: the mask from its first "."
 };
 
-// Cuts, trims and upper-cases the specification and reads its mask and option
+// Cuts, trims and upper-cases the list spec and reads its mask and option
 // words (each found by plain substring search after the mask). The directory
 // prefix is left empty: it depends on the kind of list (see BuildEntryList).
 ListSettings ParseListSpec(std::string_view spec);

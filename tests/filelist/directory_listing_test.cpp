@@ -62,7 +62,7 @@ TEST_F(AttributeListing, RootHasNoParentEntry) {
   EXPECT_EQ(ListedNames(), std::vector<std::string>{"[WORK]"});
 }
 
-TEST(DirectoryListing, SpecificationIsTrimmedCutAndUpperCased) {
+TEST(DirectoryListing, ListSpecIsTrimmedCutAndUpperCased) {
   ScriptedRun run;
   ListSettings s = ParseListSpec("  *.txt noextension size&date adddirectories seed=  readme.txt normal  ");
   EXPECT_EQ(s.mask, "*.TXT");

@@ -2,40 +2,19 @@
 // the errors of each file, the fallback of a move, a full disk, and a target
 // that is the source itself.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <vector>
 
 #include "file_manager_test_support.h"
 #include "platform/dos.h"
+#include "support/file_size_limit.h"
 #include "toolkit/window_stack.h"
 
 namespace zent::filemgr::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file-size limit on the process: writes past it come back short, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    savedSignal_ = signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, savedSignal_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*savedSignal_)(int) = SIG_DFL;
-};
 
 using CopyMoveTest = FileManagerTest;
 
@@ -126,7 +105,7 @@ TEST_F(CopyMoveTest, AFullDiskLeavesNoPartialFileAndTheNextFileIsCopied) {
   run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\OUT\\").Key(keys::kEnter);
   run.script().Key(keys::kEnter).Type("q");
   {
-    FileSizeLimit limit(64 * 1024);
+    zent::testing::FileSizeLimit limit(64 * 1024);
     RunFileManager();
   }
   EXPECT_TRUE(Showed("\"ERROR\" Copying BIG.TXT => C:\\OUT\\ "));

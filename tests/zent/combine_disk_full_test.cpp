@@ -2,12 +2,11 @@
 // The disk is made small by a file-size limit on the process, which gives the
 // same short write a full disk does.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include "filelist/list_window.h"
 #include "platform/dos.h"
 #include "runtime/exit_chain.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_run.h"
 #include "ui/message_dialog.h"
 #include "zent/combine.h"
@@ -17,25 +16,6 @@
 
 namespace zent::app {
 namespace {
-
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    savedSignal_ = signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, savedSignal_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*savedSignal_)(int) = SIG_DFL;
-};
 
 TEST(CombineDiskFull, ShortWriteEndsTheProgramWithError101) {
   testing::ScriptedRun run;
@@ -49,7 +29,7 @@ TEST(CombineDiskFull, ShortWriteEndsTheProgramWithError101) {
   app::Run().outputName = "OUT.TXT";
   filelist::SetTagWindow(20, 4, 50, 21, 164, " Tag Files ");
   run.script().Key(platform::keys::kEnter).Type("y").Key(platform::keys::kEnter);
-  FileSizeLimit limit(64 * 1024);
+  testing::FileSizeLimit limit(64 * 1024);
   int code = runtime::RunProgram([] {
     Program().startDirectory = platform::GetCurrentDir();
     InstallExitHandler();
