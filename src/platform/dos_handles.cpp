@@ -143,7 +143,12 @@ uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done) 
   while (done < count) {
     ssize_t got = read(slot->fd, bytes + done, count - done);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return done > 0 ? 0 : (errno == EIO ? doserr::kReadFault : DosErrorFromErrno(errno));
+    // Reading a handle opened for writing only is refused, as DOS does (5).
+    if (got < 0)
+      return done > 0 ? 0
+             : errno == EIO ? doserr::kReadFault
+             : errno == EBADF ? doserr::kAccessDenied
+                              : DosErrorFromErrno(errno);
     if (got == 0) break;
     done += static_cast<uint32_t>(got);
   }
@@ -170,7 +175,8 @@ uint16_t DosWrite(uint16_t handle, const void* buffer, uint32_t count, uint32_t&
       // A full disk, or a printer that failed: the short count tells.
       if (slot->kind == HandleKind::kPrinter || errno == ENOSPC || errno == EDQUOT || errno == EFBIG || put == 0)
         return 0;
-      return done > 0 ? 0 : DosErrorFromErrno(errno);
+      // Writing a handle opened for reading only is refused, as DOS does (5).
+      return done > 0 ? 0 : errno == EBADF ? doserr::kAccessDenied : DosErrorFromErrno(errno);
     }
     done += static_cast<uint32_t>(put);
   }

@@ -80,6 +80,16 @@ TEST(DosHandles, OpenModesAndTheirRefusals) {
     EXPECT_EQ(platform::DosOpen(c.path, c.mode, handle), c.code) << c.path;
     if (c.code == kOk) platform::DosClose(handle);
   }
+  // A handle does only what it was opened for.
+  uint32_t moved = 0;
+  char byte = 0;
+  ASSERT_EQ(platform::DosOpen("DATA.TXT", OpenMode::kRead, handle), kOk);
+  EXPECT_EQ(Write(handle, "x", moved), kAccessDenied);
+  platform::DosClose(handle);
+  ASSERT_EQ(platform::DosOpen("DATA.TXT", OpenMode::kWrite, handle), kOk);
+  EXPECT_EQ(platform::DosRead(handle, &byte, 1, moved), kAccessDenied);
+  platform::DosClose(handle);
+  EXPECT_EQ(run.ReadFile("data.txt"), "abc");
   // Root or not: a read-only file is not created over.
   EXPECT_EQ(platform::DosCreate("LOCKED.TXT", 0, handle), kAccessDenied);
   EXPECT_EQ(platform::DosCreate("DIR", 0, handle), kAccessDenied);
