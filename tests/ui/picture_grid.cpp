@@ -1,5 +1,7 @@
 #include "picture_grid.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/cp437.h"
 
 namespace zent::testing {
@@ -35,6 +37,17 @@ std::string ColorGrid(const platform::VideoMemory& video, int top, int left, int
     grid += "\n";
   }
   return grid;
+}
+
+void FillScreen(ScriptedRun& run) { run.video().Fill(platform::Cell{'x', 0x07}); }
+
+void ExpectSurroundingsUntouched(ScriptedRun& run, int top, int left, int bottom, int right) {
+  for (int row = top - 1; row <= bottom + 1; ++row)
+    for (int column = left - 1; column <= right + 1; ++column) {
+      bool inside = row >= top && row <= bottom && column >= left && column <= right;
+      if (inside || row < 1 || row > 25 || column < 1 || column > 80) continue;
+      EXPECT_EQ(run.video().At(row, column), (platform::Cell{'x', 0x07})) << "row " << row << " column " << column;
+    }
 }
 
 }  // namespace zent::testing

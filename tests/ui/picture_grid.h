@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/video_memory.h"
+#include "support/scripted_run.h"
 
 namespace zent::testing {
 
@@ -17,5 +18,10 @@ using AttrLegend = std::vector<std::pair<char, uint8_t>>;
 std::string TextGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right);
 std::string ColorGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right,
                       const AttrLegend& legend);
+
+// Fills the screen with a pattern so that a window picture shows what it covers.
+void FillScreen(ScriptedRun& run);
+// The cells around a window picture's rectangle keep the pattern.
+void ExpectSurroundingsUntouched(ScriptedRun& run, int top, int left, int bottom, int right);
 
 }  // namespace zent::testing

@@ -9,19 +9,6 @@
 namespace zent::ui {
 namespace {
 
-// Fills the screen with a pattern so that a window picture shows what it covers.
-void FillScreen(testing::ScriptedRun& run) { run.video().Fill(platform::Cell{'x', 0x07}); }
-
-// The cells around a window picture's rectangle keep the pattern.
-void ExpectSurroundingsUntouched(testing::ScriptedRun& run, int top, int left, int bottom, int right) {
-  for (int row = top - 1; row <= bottom + 1; ++row)
-    for (int column = left - 1; column <= right + 1; ++column) {
-      bool inside = row >= top && row <= bottom && column >= left && column <= right;
-      if (inside || row < 1 || row > 25 || column < 1 || column > 80) continue;
-      EXPECT_EQ(run.video().At(row, column), (platform::Cell{'x', 0x07})) << "row " << row << " column " << column;
-    }
-}
-
 const testing::AttrLegend kZnMainLegend = {
     {'c', 0x1B},  // light cyan on blue
     {'y', 0x1E},  // yellow on blue
@@ -186,30 +173,30 @@ TEST(ZentPictures, ZnMainFillsTheScreenInBlinkModeWithABlackBorder) {
 
 TEST(ZentPictures, OptBoxIsAWindowOverRows6To17) {
   testing::ScriptedRun run;
-  FillScreen(run);
+  testing::FillScreen(run);
   PopLibMem(ZentLibrary(), "OPTBOX");
   EXPECT_EQ(testing::TextGrid(run.video(), 6, 15, 17, 65), kOptBoxText);
   EXPECT_EQ(testing::ColorGrid(run.video(), 6, 15, 17, 65, kOptBoxLegend), kOptBoxColors);
-  ExpectSurroundingsUntouched(run, 6, 15, 17, 65);
+  testing::ExpectSurroundingsUntouched(run, 6, 15, 17, 65);
 }
 
 TEST(ZentPictures, VueWinIsAWindowOverRows16To22) {
   testing::ScriptedRun run;
-  FillScreen(run);
+  testing::FillScreen(run);
   PopLibMem(ZentLibrary(), "VUEWIN");
   EXPECT_EQ(testing::TextGrid(run.video(), 16, 1, 22, 80), kVueWinText);
   EXPECT_EQ(testing::ColorGrid(run.video(), 16, 1, 22, 80, kVueWinLegend), kVueWinColors);
-  ExpectSurroundingsUntouched(run, 16, 1, 22, 80);
+  testing::ExpectSurroundingsUntouched(run, 16, 1, 22, 80);
 }
 
 TEST(ZentPictures, CoprNoteIsAWindowOverRows3To6AndLeavesTheBlinkModeAlone) {
   testing::ScriptedRun run;
-  FillScreen(run);
+  testing::FillScreen(run);
   run.video().blinkMode = false;
   PopLibMem(ZentLibrary(), "COPRNOTE");
   EXPECT_EQ(testing::TextGrid(run.video(), 3, 1, 6, 80), kCoprNoteText);
   EXPECT_EQ(testing::ColorGrid(run.video(), 3, 1, 6, 80, kCoprNoteLegend), kCoprNoteColors);
-  ExpectSurroundingsUntouched(run, 3, 1, 6, 80);
+  testing::ExpectSurroundingsUntouched(run, 3, 1, 6, 80);
   EXPECT_FALSE(run.video().blinkMode);
 }
 

@@ -11,19 +11,6 @@
 namespace zent::ui {
 namespace {
 
-// Fills the screen with a pattern so that a window picture shows what it covers.
-void FillScreen(testing::ScriptedRun& run) { run.video().Fill(platform::Cell{'x', 0x07}); }
-
-// The cells around a window picture's rectangle keep the pattern.
-void ExpectSurroundingsUntouched(testing::ScriptedRun& run, int top, int left, int bottom, int right) {
-  for (int row = top - 1; row <= bottom + 1; ++row)
-    for (int column = left - 1; column <= right + 1; ++column) {
-      bool inside = row >= top && row <= bottom && column >= left && column <= right;
-      if (inside || row < 1 || row > 25 || column < 1 || column > 80) continue;
-      EXPECT_EQ(run.video().At(row, column), (platform::Cell{'x', 0x07})) << "row " << row << " column " << column;
-    }
-}
-
 const testing::AttrLegend kCfgMainLegend = {
     {'y', 0x1E},  // yellow on blue
     {'k', 0x70},  // black on grey
@@ -229,20 +216,20 @@ TEST(ZentCfgPictures, CfgMainMenuOffersExternalAndQuitUnderAWhiteOnMagentaBar) {
 
 TEST(ZentCfgPictures, ExpDataIsAWindowOverRows5To22) {
   testing::ScriptedRun run;
-  FillScreen(run);
+  testing::FillScreen(run);
   PopLibMem(ZentCfgLibrary(), "EXPDATA");
   EXPECT_EQ(testing::TextGrid(run.video(), 5, 5, 22, 76), kExpDataText);
   EXPECT_EQ(testing::ColorGrid(run.video(), 5, 5, 22, 76, kExpDataLegend), kExpDataColors);
-  ExpectSurroundingsUntouched(run, 5, 5, 22, 76);
+  testing::ExpectSurroundingsUntouched(run, 5, 5, 22, 76);
 }
 
 TEST(ZentCfgPictures, ZnExHlpIsAWindowOverRows2To24) {
   testing::ScriptedRun run;
-  FillScreen(run);
+  testing::FillScreen(run);
   PopLibMem(ZentCfgLibrary(), "ZNExHlp");
   EXPECT_EQ(testing::TextGrid(run.video(), 2, 12, 24, 70), kZnExHlpText);
   EXPECT_EQ(testing::ColorGrid(run.video(), 2, 12, 24, 70, kZnExHlpLegend), kZnExHlpColors);
-  ExpectSurroundingsUntouched(run, 2, 12, 24, 70);
+  testing::ExpectSurroundingsUntouched(run, 2, 12, 24, 70);
 }
 
 }  // namespace
