@@ -2,9 +2,11 @@
 
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/clock.h"
+#include "ui/error_report.h"
 #include "ui/screen_library.h"
 #include "zent/combine_files.h"
 #include "zent/program_state.h"
@@ -12,25 +14,8 @@
 namespace zent::app {
 namespace {
 
-void ShowErrorReport(int code) {
-  toolkit::ClrScr();
-  toolkit::WriteLn("An ERROR has occured!");
-  toolkit::WriteLn("Please write down the number shown, and notify the Author.");
-  toolkit::WriteLn("Also, please note what the program was doing");
-  toolkit::WriteLn("when the error occured. Thanks!");
-  toolkit::WriteLn("Error: " + std::to_string(code));
-  toolkit::WriteLn();
-  toolkit::WriteLn("Press any key to Exit...");
-  // The key stays in the keyboard buffer.
-  auto& machine = platform::CurrentMachine();
-  while (!machine.KeyAvailable()) machine.Idle();
-}
-
 void ChangeBackToStart() {
-  const std::string& start = Program().startDirectory.str();
-  if (start.size() >= 2 && start[1] == ':') platform::SetCurrentDrive(start[0]);
-  uint16_t code = platform::ChangeDir(start);
-  if (code != platform::doserr::kOk) runtime::RunErrorHalt(code);
+  if (uint16_t code = runtime::ChDir(Program().startDirectory.view())) runtime::RunErrorHalt(code);
 }
 
 }  // namespace
@@ -39,7 +24,7 @@ void InstallExitHandler() {
   auto previous = std::make_shared<runtime::ExitProc>();
   *previous = runtime::InstallExitProc([previous] {
     runtime::ExitState& state = runtime::Exit();
-    if (state.exitCode != 0) ShowErrorReport(state.exitCode);
+    if (state.exitCode != 0) ui::ShowRunErrorReport(state.exitCode);
     state.exitCode = 0;
     state.errorAddr = false;
     ui::StopClock();

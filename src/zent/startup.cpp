@@ -6,6 +6,7 @@
 #include "platform/environment.h"
 #include "runner/child_environment.h"
 #include "runner/swap_runner.h"
+#include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/clock.h"
@@ -21,15 +22,7 @@ std::string BuildChildPrompt(const std::string& userPrompt) {
   return "PROMPT=[ZENT] Type \"EXIT\" to Return!$_" + userPrompt;
 }
 
-bool ChangeToArgument(const std::string& argument) {
-  std::string rest = argument;
-  if (rest.size() >= 2 && rest[1] == ':') {
-    if (!platform::SetCurrentDrive(rest[0])) return false;
-    rest = rest.substr(2);
-  }
-  if (rest.empty()) return true;
-  return platform::ChangeDir(rest) == platform::doserr::kOk;
-}
+bool ChangeToArgument(const std::string& argument) { return runtime::ChDir(argument) == platform::doserr::kOk; }
 
 namespace {
 

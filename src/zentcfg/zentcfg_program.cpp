@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 #include "platform/dos.h"
+#include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
@@ -15,13 +16,7 @@
 namespace zent::cfg {
 
 bool ChangeToDirectoryArgument(const std::string& argument) {
-  std::string rest = argument;
-  if (rest.size() >= 2 && rest[1] == ':') {
-    if (!platform::SetCurrentDrive(rest[0])) return false;
-    rest = rest.substr(2);
-  }
-  if (rest.empty()) return true;
-  return platform::ChangeDir(rest) == platform::doserr::kOk;
+  return runtime::ChDir(argument) == platform::doserr::kOk;
 }
 
 namespace {
