@@ -1,7 +1,5 @@
 #include "zent/exit_handler.h"
 
-#include "platform/dos.h"
-#include "platform/machine.h"
 #include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"

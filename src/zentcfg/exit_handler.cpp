@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/machine.h"
 #include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
