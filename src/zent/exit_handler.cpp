@@ -1,5 +1,7 @@
 #include "zent/exit_handler.h"
 
+#include <memory>
+
 #include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
