@@ -56,7 +56,7 @@ void HighlightHelp() {
 void ShowHelpScreen() {
   toolkit::PushWindow(1, 1, 80, 25);
   ui::ShowPicture(ui::FileManagerHelpPicture());
-  while (!toolkit::KeyPressed()) platform::CurrentMachine().Idle();
+  toolkit::WaitForKey();
   toolkit::FlushKeyboard();
   toolkit::PopWindow();
 }

@@ -65,4 +65,19 @@ void Erase(FileVar& file);
 // Renames the file the variable names; the variable then names the new name.
 void Rename(FileVar& file, std::string_view newName);
 
+namespace detail {
+// The start of every Reset, Rewrite and Append: a waiting failure stops it,
+// a file never assigned gives 102, and a file that is open is closed first.
+template <class File>
+bool PrepareOpen(File& file) {
+  if (IoBlocked()) return false;
+  if (file.State() == FileState::kUnassigned) {
+    IoFail(ioerr::kNotAssigned);
+    return false;
+  }
+  if (file.IsOpen()) Close(file);
+  return !IoBlocked();
+}
+}  // namespace detail
+
 }  // namespace zent::runtime

@@ -36,6 +36,15 @@ class IoCheckScope {
 // 0 read, 1 write, 2 read and write (the default). Text files ignore it.
 uint8_t& FileMode();
 
+// Runs a file operation with checking off and answers its I/O result (0 when
+// it worked), for the failures a program reports itself.
+template <class Op>
+uint16_t TryIo(Op op) {
+  IoCheckScope unchecked(false);
+  op();
+  return IOResult();
+}
+
 namespace detail {
 // The I/O state of one run (kept in its machine).
 struct IoState {

@@ -13,16 +13,6 @@ bool CanUse(const RecordFile& file) {
   return false;
 }
 
-bool PrepareOpen(RecordFile& file) {
-  if (detail::IoBlocked()) return false;
-  if (file.State() == FileState::kUnassigned) {
-    detail::IoFail(ioerr::kNotAssigned);
-    return false;
-  }
-  if (file.IsOpen()) Close(file);
-  return !detail::IoBlocked();
-}
-
 platform::OpenMode AccessFromFileMode() {
   switch (FileMode() & 0x07) {
     case 0:
@@ -39,7 +29,7 @@ platform::OpenMode AccessFromFileMode() {
 RecordFile::RecordFile(uint32_t recordSize) : recordSize_(recordSize == 0 ? 1 : recordSize) {}
 
 void Reset(RecordFile& file, uint32_t recordSize) {
-  if (!PrepareOpen(file)) return;
+  if (!detail::PrepareOpen(file)) return;
   if (recordSize != 0) file.recordSize_ = recordSize;
   uint16_t handle = 0;
   if (detail::IoFail(platform::DosOpen(file.name_, AccessFromFileMode(), handle))) return;
@@ -47,7 +37,7 @@ void Reset(RecordFile& file, uint32_t recordSize) {
 }
 
 void Rewrite(RecordFile& file, uint32_t recordSize) {
-  if (!PrepareOpen(file)) return;
+  if (!detail::PrepareOpen(file)) return;
   if (recordSize != 0) file.recordSize_ = recordSize;
   uint16_t handle = 0;
   if (detail::IoFail(platform::DosCreate(file.name_, 0, handle))) return;

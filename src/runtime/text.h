@@ -13,12 +13,14 @@ class Text {
   static constexpr size_t kCapacity = N;
 
   Text() = default;
-  Text(std::string_view s) : value_(s.substr(0, std::min(s.size(), N))) {}  // NOLINT: implicit like a string
+  Text(std::string_view s) : value_(s.data(), std::min(s.size(), N)) {}  // NOLINT: implicit like a string
   Text(const char* s) : Text(std::string_view(s)) {}                      // NOLINT
   Text(const std::string& s) : Text(std::string_view(s)) {}               // NOLINT
 
   Text& operator=(std::string_view s) {
-    value_.assign(s.substr(0, std::min(s.size(), N)));
+    // A value that is (part of) this text itself is copied first.
+    std::string cut(s.data(), std::min(s.size(), N));
+    value_.swap(cut);
     return *this;
   }
   Text& operator=(const char* s) { return *this = std::string_view(s); }
@@ -31,7 +33,7 @@ class Text {
   // Appends what fits.
   Text& operator+=(std::string_view s) {
     size_t room = N - value_.size();
-    value_.append(s.substr(0, std::min(s.size(), room)));
+    value_.append(s.data(), std::min(s.size(), room));
     return *this;
   }
   Text& operator+=(char c) {

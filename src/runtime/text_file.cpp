@@ -123,29 +123,18 @@ void SetTextBuf(TextFile& file, size_t size) {
 
 namespace {
 
-// A file variable that is open is closed before it is opened again.
-bool PrepareOpen(TextFile& file) {
-  if (detail::IoBlocked()) return false;
-  if (file.State() == FileState::kUnassigned) {
-    detail::IoFail(ioerr::kNotAssigned);
-    return false;
-  }
-  if (file.IsOpen()) Close(file);
-  return !detail::IoBlocked();
-}
-
 }  // namespace
 
 void Reset(TextFile& file) {
-  if (PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kRead));
+  if (detail::PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kRead));
 }
 
 void Rewrite(TextFile& file) {
-  if (PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kCreate));
+  if (detail::PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kCreate));
 }
 
 void Append(TextFile& file) {
-  if (!PrepareOpen(file)) return;
+  if (!detail::PrepareOpen(file)) return;
   if (detail::IoFail(file.Open(TextFile::OpenKind::kAppend))) return;
   // Look for a Ctrl-Z in the last block and cut the file there.
   uint64_t size = 0;

@@ -61,6 +61,10 @@ void FlushKeyboard() {
   platform::CurrentMachine().FlushKeys();
 }
 
+void WaitForKey() {
+  while (!KeyPressed()) platform::CurrentMachine().Idle();
+}
+
 std::set<int>& HotKeySet() { return State().hotKeys; }
 bool InHotKeySet(int code) { return State().hotKeys.count(code) != 0; }
 int& LastHotKey() { return State().lastHotKey; }

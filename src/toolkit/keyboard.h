@@ -22,6 +22,8 @@ platform::KeyWord ReadKeyWord();
 int ReadKeyCode();
 // Reads and discards every waiting key.
 void FlushKeyboard();
+// Waits until a key is pressed, leaving it in the keyboard buffer.
+void WaitForKey();
 
 // The key code of a key word: its character, or 128 + scan code when the
 // character is 0.

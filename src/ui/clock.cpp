@@ -24,7 +24,6 @@ struct ClockState {
   int handle = 0;
   void* updateStack = nullptr;  // the handler's private stacks, held while running
   void* chainStack = nullptr;
-  bool initialised = false;
 };
 
 ClockState& Clock() { return platform::Unit<ClockState>(); }
@@ -67,7 +66,6 @@ void InitClockUnit() {
   ClockState& c = Clock();
   c = ClockState{};
   c.slots[0].active = true;
-  c.initialised = true;
   auto previous = std::make_shared<runtime::ExitProc>();
   *previous = runtime::InstallExitProc([previous] {
     StopClock();

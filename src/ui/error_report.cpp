@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/machine.h"
 #include "toolkit/console.h"
+#include "toolkit/keyboard.h"
 
 namespace zent::ui {
 
@@ -16,8 +16,7 @@ void ShowRunErrorReport(int code) {
   toolkit::WriteLn("Error: " + std::to_string(code));
   toolkit::WriteLn();
   toolkit::WriteLn("Press any key to Exit...");
-  auto& machine = platform::CurrentMachine();
-  while (!machine.KeyAvailable()) machine.Idle();
+  toolkit::WaitForKey();
 }
 
 }  // namespace zent::ui

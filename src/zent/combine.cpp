@@ -22,13 +22,6 @@ namespace {
 constexpr std::string_view kSkipList = ".EXE~.COM~.OVR~.BIN~.TPU~.OBJ~.PCX~.GIF";
 constexpr int kF5 = toolkit::ExtendedCode(63);
 
-void ResetStatus() {
-  RunState& run = Run();
-  run.taggedCount = 0;
-  run.currentIndex = 0;
-  run.taggedCountText = "0";
-}
-
 bool OutputExists(std::string_view name) {
   platform::SearchRec rec;
   using namespace platform::dosattr;
@@ -40,14 +33,6 @@ void CreateEmptyOutput() {
   runtime::Assign(out, Run().outputName.view());
   runtime::Rewrite(out);
   runtime::Close(out);
-}
-
-// Tries a file operation with I/O checking off; true when it worked.
-template <class Op>
-bool Guarded(Op op) {
-  runtime::IoCheckScope unchecked(false);
-  op();
-  return runtime::IOResult() == 0;
 }
 
 // Copies one input file onto the end of the output by the text-file rules,
@@ -72,12 +57,9 @@ void CopyLines(runtime::TextFile& in, runtime::TextFile& out) {
 
 std::string_view ExtensionOf(std::string_view name) {
   size_t slash = name.find_last_of("\\:");
-  size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-  size_t dot = name.find('.', start);
-  if (dot == std::string_view::npos) return {};
-  size_t lastDot = name.rfind('.');
-  std::string_view ext = name.substr(lastDot);
-  return ext.substr(0, 4);
+  size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  return name.substr(dot, 4);
 }
 
 bool ProcessExtension(std::string_view extension) {
@@ -94,8 +76,7 @@ void Combine() {
                       ui::DlgMode(ui::DlgAnyKeyScroll));
     return;
   }
-  WriteAt("F5: View first 5 lines of Highlighted File        ESC: Abort Selections ", 2, run.helpRow,
-          toolkit::PromptColor());
+  WriteHelpLine("F5: View first 5 lines of Highlighted File        ESC: Abort Selections ", 0);
   toolkit::HotKeySet() = {kF5};
   filelist::SetListHotKeyProc(QuickView);
   run.taggedCount = filelist::TagFile(run.mask.str() + " SIZE&DATE");
@@ -118,7 +99,7 @@ void Combine() {
             "Bail Out will Abort and Exit...",
         "BUTTONS=Append Overwrite Bail\xFFOut!");
     if (answer == 'B') {
-      ResetStatus();
+      ResetTagStatus();
       return;
     }
     if (answer == 'O') CreateEmptyOutput();
@@ -133,7 +114,7 @@ void Combine() {
     runtime::Text<79> copy = name.view();
     if (!ProcessExtension(ExtensionOf(copy.view()))) continue;
     runtime::Assign(out, run.outputName.view());
-    if (!Guarded([&] { runtime::Append(out); })) {
+    if (runtime::TryIo([&] { runtime::Append(out); }) != 0) {
       ShowError("Combining...", "ReSetting Output File");
       return;
     }
@@ -141,7 +122,7 @@ void Combine() {
     ui::MessageDialog("Combining " + name.str() + " => " + run.outputName.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
     runtime::Delay(500);
     runtime::Assign(in, name.view());
-    if (!Guarded([&] { runtime::Reset(in); })) {
+    if (runtime::TryIo([&] { runtime::Reset(in); }) != 0) {
       runtime::Close(out);
       ShowError("Combining...", "ReSetting Input File");
       return;
@@ -152,7 +133,7 @@ void Combine() {
   if (out.IsOpen()) runtime::Close(out);
   ui::CloseStayOnDialog();
   ui::SetDialogTitle(8, 228, " Information ");
-  ResetStatus();
+  ResetTagStatus();
 }
 
 }  // namespace zent::app

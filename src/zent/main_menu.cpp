@@ -83,10 +83,9 @@ void BlankScreen() {
   toolkit::SetPromptAttr(0);
   toolkit::SetFieldAttr(0);
   ui::StopClock();
-  auto& machine = platform::CurrentMachine();
-  int rows = std::max(25, machine.Video().Rows());
+  int rows = std::max(25, platform::CurrentMachine().Video().Rows());
   toolkit::DrawBox(1, 1, 80, rows, toolkit::framestyle::kExplode, "", 0x00, 0x00);
-  while (!machine.KeyAvailable()) machine.Idle();
+  toolkit::WaitForKey();
   toolkit::FlushKeyboard();
   toolkit::SetPromptAttr(kPromptAttr);
   toolkit::SetFieldAttr(kFieldAttr);

@@ -19,26 +19,18 @@ namespace {
 // A printer that stops taking lines in the middle of a file is a fatal error.
 constexpr int kPrinterWriteFault = 160;
 
-void ResetStatus() {
-  RunState& run = Run();
-  run.taggedCount = 0;
-  run.currentIndex = 0;
-  run.taggedCountText = "0";
-}
-
 }  // namespace
 
 void PrintFiles() {
   RunState& run = Run();
   if (!PrinterWrite("\x1B<")) {
     ShowError("Printing...", "Could Not Access Printer!");
-    ResetStatus();
+    ResetTagStatus();
     return;
   }
   run.taggedCount = 0;
   run.currentIndex = 0;
-  WriteAt("Select the file(s) you wish to print....     ESC: Aborts Print          ", 2, run.helpRow,
-          toolkit::PromptColor());
+  WriteHelpLine("Select the file(s) you wish to print....     ESC: Aborts Print          ", 0);
   run.taggedCount = filelist::TagFile(run.mask.str() + " SIZE&DATE");
   if (run.taggedCount == 0) return;
   run.taggedCountText = std::to_string(run.taggedCount);
@@ -57,13 +49,9 @@ void PrintFiles() {
     runtime::Delay(400);
     runtime::TextFile file;
     runtime::Assign(file, name.view());
-    {
-      runtime::IoCheckScope unchecked(false);
-      runtime::Reset(file);
-      if (runtime::IOResult() != 0) {
-        ShowError("Printing...", "File Access");
-        return;
-      }
+    if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
+      ShowError("Printing...", "File Access");
+      return;
     }
     std::string line;
     while (!runtime::Eof(file)) {
@@ -74,7 +62,7 @@ void PrintFiles() {
     ui::CloseStayOnDialog();
   }
   ui::SetDialogTitle(8, 228, " Information ");
-  ResetStatus();
+  ResetTagStatus();
 }
 
 }  // namespace zent::app

@@ -1,6 +1,5 @@
-// What zent's start-up keeps for the whole run: the start directory, the
-// prompt text handed to children, and the combine's two text files that the
-// exit handler closes.
+// What zent's start-up keeps for the whole run: the start directory the exit
+// handler goes back to, and the prompt text handed to children.
 #pragma once
 #include <string>
 

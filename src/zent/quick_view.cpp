@@ -3,7 +3,6 @@
 #include <string>
 
 #include "filelist/directory_listing.h"
-#include "platform/machine.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "toolkit/keyboard.h"
@@ -27,8 +26,7 @@ void QuickView() {
     if (!line.empty()) WriteAt(line, 2, row, 0x30);
   }
   runtime::Close(file);
-  auto& machine = platform::CurrentMachine();
-  while (!machine.KeyAvailable()) machine.Idle();
+  toolkit::WaitForKey();
   toolkit::FlushKeyboard();
   toolkit::PopWindow();
 }

@@ -6,4 +6,11 @@ namespace zent::app {
 
 RunState& Run() { return platform::Unit<RunState>(); }
 
+void ResetTagStatus() {
+  RunState& run = Run();
+  run.taggedCount = 0;
+  run.currentIndex = 0;
+  run.taggedCountText = "0";
+}
+
 }  // namespace zent::app

@@ -22,4 +22,8 @@ struct RunState {
 
 RunState& Run();
 
+// The state after a combine or print has ended or was abandoned: nothing
+// tagged, no file in progress, "0" on the status line.
+void ResetTagStatus();
+
 }  // namespace zent::app

@@ -100,8 +100,7 @@ void ShowEditorHelp() {
   toolkit::PushWindow(1, 1, 80, 25);
   ui::HideCursor();
   ui::PopLibMem(ui::ZentCfgLibrary(), "ZNExHlp");
-  auto& machine = platform::CurrentMachine();
-  while (!machine.KeyAvailable()) machine.Idle();
+  toolkit::WaitForKey();
   // The key that closed the page goes too, so the form never sees it.
   toolkit::FlushKeyboard();
   toolkit::PopWindow();

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/time.h>
+
+#include <ctime>
 
 #include "list_test_support.h"
 #include "toolkit/keyboard.h"
@@ -219,6 +222,16 @@ TEST(PickFile, MaskWithADirectoryPartKeepsItInTheName) {
 TEST(PickFile, SizeAndDateLinesWidenTheWindowAndReturnTheBareName) {
   ScriptedRun run;
   run.WriteFile("README.TXT", "");
+  // Written at 14:05 local time, whenever the test runs.
+  std::tm afternoon{};
+  afternoon.tm_year = 126;
+  afternoon.tm_mon = 11;
+  afternoon.tm_mday = 20;
+  afternoon.tm_hour = 14;
+  afternoon.tm_min = 5;
+  afternoon.tm_isdst = -1;
+  timeval stamp[2] = {{std::mktime(&afternoon), 0}, {std::mktime(&afternoon), 0}};
+  ASSERT_EQ(utimes((run.root() / "README.TXT").c_str(), stamp), 0);
   std::vector<std::string> shot;
   toolkit::HotKeySet() = {191};
   SetListHotKeyProc([&] { shot = Block(run, 11, 11, 54, 13); });
@@ -227,7 +240,8 @@ TEST(PickFile, SizeAndDateLinesWidenTheWindowAndReturnTheBareName) {
   // The right frame stands at left + 17 + 26 = column 54; name padded to 15, then size and date.
   ASSERT_EQ(shot.size(), 3u);
   EXPECT_EQ(shot[1].rfind("│ README.TXT             0 ", 0), 0u) << shot[1];
-  EXPECT_EQ(shot[1].substr(shot[1].size() - 5), "p │");
+  const std::string end = "12-20-26 02:05p │";
+  EXPECT_EQ(shot[1].substr(shot[1].size() - end.size()), end) << shot[1];
 }
 
 TEST(PickFile, EmptyListShowsTheNoFilesBoxUntilEsc) {
