@@ -3,6 +3,7 @@
 #include <string>
 
 #include "filelist/directory_listing.h"
+#include "runtime/io_result.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "toolkit/keyboard.h"
@@ -19,7 +20,13 @@ void QuickView() {
   WriteAt(" " + name + " ", 28, 16, 0x1E);
   runtime::TextFile file;
   runtime::Assign(file, runtime::TrimRight(name));
-  runtime::Reset(file);
+  // A name that cannot be opened (a directory entry, a file of another
+  // directory, an unreadable file) gets the error box, and the list goes on.
+  if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
+    toolkit::PopWindow();
+    ShowError("Quick View...", "File Access");
+    return;
+  }
   for (int row = 17; row <= 21; ++row) {
     std::string line;
     if (!runtime::Eof(file)) runtime::ReadLn(file, line, 78);

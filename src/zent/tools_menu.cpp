@@ -61,7 +61,11 @@ void ChangeDirectoryLoop() {
       return;
     }
     if ((filelist::PickedEntry().attr & platform::dosattr::kDirectory) == 0) return;
-    if (uint16_t code = platform::ChangeDir(name); code != platform::doserr::kOk) runtime::RunErrorHalt(code);
+    // A directory the user cannot enter gets the error box; the list stays.
+    if (platform::ChangeDir(name) != platform::doserr::kOk) {
+      ShowError("Changing Directory...", "Directory Access");
+      continue;
+    }
     WriteAt("Changed To => " + platform::GetCurrentDir() + std::string(11, ' '), 1, 1, 0x4E);
   }
 }

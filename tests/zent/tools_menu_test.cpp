@@ -116,6 +116,20 @@ TEST(ToolsMenu, ChangeDirectoryShowsTheNewDirectoryAndEscLeavesTheBarOnQuit) {
   EXPECT_TRUE(Highlighted(run, 71, 76)) << run.Attrs(2);
 }
 
+TEST(ToolsMenu, ADirectoryThatCannotBeEnteredShowsTheErrorAndKeepsTheList) {
+  testing::ScriptedRun run;
+  run.WriteFile("Locked Room/IN.TXT", "x");
+  std::filesystem::permissions(run.root() / "Locked Room", std::filesystem::perms::owner_read);
+  // Enter on LOCKED~1, a key for the error box, then Esc in the list that is still open.
+  run.script().Type("t").Type("c").Key(kEnter).Wait(300).Type("x").Wait(100).Key(kEsc).Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("\"ERROR\" Changing Directory...")) << run.Dump();
+  EXPECT_TRUE(run.script().Showed("TYPE: Directory Access"));
+  EXPECT_FALSE(run.script().Showed("Changed To =>"));
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\");
+  EXPECT_TRUE(Highlighted(run, 71, 76)) << "Esc left the list as usual: " << run.Attrs(2);
+}
+
 TEST(ToolsMenu, ArrowsMoveTheMainBarToTheNeighbours) {
   struct Case {
     platform::KeyWord key;
