@@ -173,6 +173,30 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
   }
 }
 
+TEST(ToolsMenu, AnEmptyMenuTextShiftsNoProgramOntoAnotherItem) {
+  const std::array<Entry, 3> entries = {
+      {{"ONE.COM", "first help", "[E]dit"}, {"TWO.COM", "second help", ""}, {"THREE.COM", "third help", "[T]hree"}}};
+  testing::ScriptedRun run;
+  WriteConfigFile(run, entries);
+  // Down from Change Current Dir to the sixth item: the blank row is passed over.
+  run.script().Type("t");
+  for (int i = 0; i < 5; ++i) run.script().Key(kDown);
+  run.script().Wait(100);
+  RunUntilWaiting();
+  EXPECT_EQ(run.Cells(10, 44, 48), "Three") << run.Dump();
+  EXPECT_EQ(run.AttrAt(44, 10), kBarAttr) << "the bar stands on Three";
+  EXPECT_EQ(run.Cells(24, 2, 11), "third help");
+  EXPECT_FALSE(run.script().Showed("second help")) << "no item stands for the program without a menu text";
+
+  testing::ScriptedRun again;
+  WriteConfigFile(again, entries);
+  ChildRecorder children(again);
+  again.script().Type("t").Type("t").Wait(100);
+  RunUntilWaiting();
+  ASSERT_EQ(children.runs.size(), 1u);
+  EXPECT_EQ(children.runs[0].back(), "THREE.COM");
+}
+
 TEST(ToolsMenu, RunnerErrorsAreReported) {
   testing::ScriptedRun run;
   ChildRecorder children(run, 11);
