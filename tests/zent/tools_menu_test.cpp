@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/environment.h"
 #include "platform/exec.h"
+#include "platform/program_lookup.h"
 #include "support/scripted_run.h"
 #include "zent/startup.h"
 
@@ -169,7 +170,9 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
     ASSERT_EQ(children.runs.size(), 1u) << c.command;
     ASSERT_EQ(children.runs[0].size(), 3u);
     EXPECT_EQ(children.runs[0][1], "-c");
-    EXPECT_EQ(children.runs[0][2], c.command);
+    // Named with its DOS extension, it is the zentcfg built beside the running program.
+    const std::string own = platform::OwnDirectory() + "/zentcfg";
+    EXPECT_EQ(children.runs[0][2], std::filesystem::exists(own) ? platform::ShellQuoted(own) : c.command);
   }
 }
 
