@@ -45,19 +45,22 @@ void ReadOnlyOutput(const fs::path& dir) {
 void UnreadableNote(const fs::path& dir) { chmod((dir / "NOTE.TXT").c_str(), 0200); }
 
 const platform::KeyWord kF5 = platform::keys::F(5);
-const platform::KeyWord kAnyKey = 'x';
+const platform::KeyWord kAnyKey = platform::KeyForChar('x');
+const platform::KeyWord kYes = platform::KeyForChar('y');
+const platform::KeyWord kOverwrite = platform::KeyForChar('o');
+const platform::KeyWord kAppend = platform::KeyForChar('a');
 
 // The keys: tag and confirm (Enter, y) or view (F5); then the key that
 // closes the error box; then Esc for a list still open.
 const Mistake kMistakes[] = {
-    {"wildcard output name", "A*B", "*.*", Nothing, {kEnter, 'y', kAnyKey}, "Combining...", "Creating Output File"},
-    {"output in a missing directory", "NOPE\\X.TXT", "*.*", Nothing, {kEnter, 'y', kAnyKey}, "Combining...",
+    {"wildcard output name", "A*B", "*.*", Nothing, {kEnter, kYes, kAnyKey}, "Combining...", "Creating Output File"},
+    {"output in a missing directory", "NOPE\\X.TXT", "*.*", Nothing, {kEnter, kYes, kAnyKey}, "Combining...",
      "Creating Output File"},
-    {"output name of a directory", "SUBDIR", "*.*", Nothing, {kEnter, 'y', kAnyKey}, "Combining...",
+    {"output name of a directory", "SUBDIR", "*.*", Nothing, {kEnter, kYes, kAnyKey}, "Combining...",
      "Creating Output File"},
-    {"read-only output, Overwrite", "RO.TXT", "NOTE.TXT", ReadOnlyOutput, {kEnter, 'y', 'o', kAnyKey},
+    {"read-only output, Overwrite", "RO.TXT", "NOTE.TXT", ReadOnlyOutput, {kEnter, kYes, kOverwrite, kAnyKey},
      "Combining...", "Creating Output File"},
-    {"read-only output, Append", "RO.TXT", "NOTE.TXT", ReadOnlyOutput, {kEnter, 'y', 'a', kAnyKey},
+    {"read-only output, Append", "RO.TXT", "NOTE.TXT", ReadOnlyOutput, {kEnter, kYes, kAppend, kAnyKey},
      "Combining...", "ReSetting Output File"},
     {"quick view of the parent entry", "OUT.TXT", "* DIRECTORY", Nothing, {kF5, kAnyKey, kEsc}, "Quick View...",
      "File Access"},
