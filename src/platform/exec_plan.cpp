@@ -214,7 +214,11 @@ std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool 
     return host;
   }
   std::string ps1 = prompt.ps1;
-  if (prompt.head) ps1 += ownPs1 != nullptr ? std::string(std::string_view(*ownPs1).substr(4)) : geteuid() == 0 ? "# " : "$ ";
+  if (prompt.head && ownPs1 != nullptr) {
+    ps1 += std::string_view(*ownPs1).substr(4);
+  } else if (prompt.head) {
+    ps1 += geteuid() == 0 ? "# " : "$ ";
+  }
   host.push_back("PS1=" + ps1);
   return host;
 }
