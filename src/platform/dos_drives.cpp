@@ -170,6 +170,8 @@ uint16_t ChangeDir(std::string_view path) {
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
   if (stat(resolved.host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
+  // A directory without the owner search bit cannot be entered, by root either.
+  if ((info.st_mode & S_IXUSR) == 0) return doserr::kPathNotFound;
   DosState& dos = Dos();
   if (resolved.dos.drive == dos.currentDrive && chdir(resolved.host.c_str()) != 0) return doserr::kPathNotFound;
   dos.drives[resolved.dos.drive].currentDir = resolved.dos.components;

@@ -125,6 +125,9 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
   if (S_ISDIR(info.st_mode)) return doserr::kAccessDenied;
   if (mode != OpenMode::kRead && ReadOnlyMode(info)) return doserr::kAccessDenied;
+  // Without the owner read bit a file is unreadable for everyone, root too,
+  // as read-only follows the owner write bit.
+  if (mode != OpenMode::kWrite && (info.st_mode & S_IRUSR) == 0) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;
