@@ -6,11 +6,17 @@ command runs under a small shell wrapper that records its process id and, when
 it ends, its exit status; the pane then stays open so that what the program
 left on the terminal can still be read.
 
-    with TmuxSession([binary], cwd=tmp) as s:
+    with TmuxSession([binary], cwd=alias_dir()) as s:
         s.wait_for("Main menu")
         s.send_keys("Down", "Enter")
+        s.wait_style(2, 31, {"fg": 15, "bg": 5})
         rows = s.rows()
         code = s.wait_exit()
+
+A step never sleeps for a fixed time: it waits for what the screen shows (a
+text, a row, a cell's style, the cursor, a bell, the exit status), and a wait
+that times out fails with the screen as it was. Each session has a tmux
+server of its own, so scripts run side by side.
 """
 
 import argparse
