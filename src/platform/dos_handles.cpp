@@ -21,7 +21,7 @@ namespace {
 
 // IOCTL device information: bit 7 a character device, bit 2 the NUL device,
 // bit 5 raw (binary) mode; bits 0-5 of a file are its drive (0 = A:).
-constexpr uint16_t kDeviceBit = 0x80, kNulBit = 0x04, kRawBit = 0x20;
+constexpr uint16_t kDeviceBit = 0x80, kNulBit = 0x04;
 
 // Opens the host side of the printer: non-blocking so that an absent or
 // stuck device cannot hang the program, then blocking for the writes.

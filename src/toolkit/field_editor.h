@@ -39,7 +39,6 @@ class FieldEditor {
 
   // The content padded with blanks to the field's width.
   std::string Shown() const;
-  const std::string& Content() const { return content_; }
   int Position() const { return position_; }
   const FieldDefinition& Field() const { return *field_; }
 
