@@ -40,8 +40,11 @@ pictures: build
 # The list of what was installed, DESTDIR included, for make uninstall.
 INSTALLED = $(RELEASE)/installed_files.txt
 
+# A release build at -O2, the level of the project's default build (so that
+# it meets no warning that the everyday builds have not shown first).
 install:
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DZENT_TESTS=OFF -DZENT_BENCH=OFF
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+	  -DZENT_TESTS=OFF -DZENT_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
 	sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt > $(INSTALLED)
