@@ -105,8 +105,10 @@ bool Draw(const fs::path& out, const std::string& title, const std::function<voi
   config.environment = {"PATH=", "COMSPEC=/bin/sh"};
   config.useProcessEnvironment = false;
   auto host = std::make_unique<PictureHost>();
+  // The machine owns the host: it is read only while the machine lives.
   PictureHost& script = *host;
   keys(script);
+  bool taken = false;
   {
     platform::Machine machine(std::move(host), config);
     platform::MachineScope scope(machine);
@@ -115,12 +117,13 @@ bool Draw(const fs::path& out, const std::string& title, const std::function<voi
     } catch (const platform::ScriptExhausted&) {
       // The end of the keys: the picture is taken.
     }
-    if (script.Taken()) std::ofstream(out, std::ios::binary) << pictures::ScreenToSvg(script.Picture(), title);
+    taken = script.Taken();
+    if (taken) std::ofstream(out, std::ios::binary) << pictures::ScreenToSvg(script.Picture(), title);
   }
   fs::current_path("/");
   fs::remove_all(root);
-  if (!script.Taken()) std::fprintf(stderr, "readme_pictures: %s: the run ended before its picture\n", title.c_str());
-  return script.Taken();
+  if (!taken) std::fprintf(stderr, "readme_pictures: %s: the run ended before its picture\n", title.c_str());
+  return taken;
 }
 
 }  // namespace
