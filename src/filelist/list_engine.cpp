@@ -82,7 +82,7 @@ void DefineZones(const ListWindow& window) {
   int lastRow = platform::CurrentMachine().Video().Rows();
   toolkit::AddZone(listzone::kAbove, 1, 1, platform::kScreenColumns, top, kLeftPress | kLeftDrag);
   toolkit::AddZone(listzone::kBelow, 1, bottom, platform::kScreenColumns, lastRow, kLeftPress | kLeftDrag);
-  toolkit::AddZone(listzone::kWindow, left, top, right, bottom, kRightPress);
+  toolkit::AddZone(listzone::kWindow, left, top, right, bottom, kRightPress | kWheel);
 }
 
 // Opening: false (nothing shown) when the screen under the window cannot be saved.

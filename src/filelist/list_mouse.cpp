@@ -61,6 +61,9 @@ int HandleListMouse(ListSession& session, const toolkit::ZoneEvent& event) {
   }
   switch (event.zone) {
     case listzone::kWindow:
+      // A wheel notch over the window moves one line, as the arrow cells do.
+      if (event.kind == kWheelUp) view.UpOne();
+      if (event.kind == kWheelDown) view.DownOne();
       return event.kind == kRightPress ? 27 : 0;
     case listzone::kUpArrow:
       RepeatWhileHeld(view, true, [&] { return HeldOnCell(window.right, window.bottom - 2); });

@@ -109,7 +109,8 @@ uint16_t SetFileAttr(std::string_view path, uint8_t attr);
 // 0-4 are DOS's standard handles and are not served): the next open gives 4.
 // The device names LPT1 and PRN (any case, in any directory, with or without
 // ":" or an extension) open the printer: MachineConfig::printerPath, else
-// ZENT_LPT1, else /dev/lp0, opened for appending. The printer always opens,
+// ZENT_LPT1, else /dev/lp0, opened for appending; a setting "|command" is a
+// spooler (see DosCommitFile and platform/printer_spooler.h). The printer always opens,
 // as a DOS device does; while its host device cannot be opened it is not
 // ready: writes come back with a short count (0 written) and the device is
 // tried again on the next write. NUL and CON write nowhere and read as at
@@ -131,6 +132,18 @@ uint16_t DosTruncate(uint16_t handle);
 uint16_t DosClose(uint16_t handle);
 uint16_t DosDuplicate(uint16_t handle, uint16_t& copy);
 uint16_t DosGetFileTime(uint16_t handle, uint16_t& date, uint16_t& time);
+// Commit file (function 68h): writes here are never held back, so for files
+// and devices nothing is left to do; for a spooler printer it ends the job
+// (the command's input is closed and it prints), and the next write starts
+// another.
+uint16_t DosCommitFile(uint16_t handle);
+// Output status (IOCTL 4407h): a printer is ready when its host device or
+// file opens, or when its spooler command can be started; other handles
+// are always ready.
+uint16_t DosOutputStatus(uint16_t handle, bool& ready);
+// True when the handle is LPT1 handed to a spooler command (a printer
+// setting "|command"): each job is one run of the command.
+bool DosPrinterSpools(uint16_t handle);
 // True when the handle is a character device (LPT1, PRN, NUL, CON).
 bool DosIsDevice(uint16_t handle);
 // IOCTL device information (function 4400h / 4401h): bit 7 a character

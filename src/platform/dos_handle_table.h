@@ -16,6 +16,7 @@ struct HandleSlot {
   int fd = -1;               // -1 for NUL, and for a printer that is not ready
   std::string printerPath;   // the host device or file behind LPT1
   bool printerCreate = false;  // a configured printer file may be created
+  bool spooler = false;      // LPT1 feeds a spooler command; fd is the running job's pipe
   uint16_t deviceInfo = 0;   // IOCTL device information word
 };
 

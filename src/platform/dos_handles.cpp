@@ -15,6 +15,7 @@
 #include "platform/dos_paths.h"
 #include "platform/dos_times.h"
 #include "platform/machine.h"
+#include "platform/printer_spooler.h"
 
 namespace zent::platform {
 namespace {
@@ -57,7 +58,9 @@ uint16_t OpenDevice(std::string_view path, uint16_t& handle) {
       slot.printerCreate = false;
     }
     slot.deviceInfo = kDeviceBit;
-    OpenPrinter(slot);
+    slot.spooler = IsSpoolerSetting(slot.printerPath);
+    // A spooler's job starts with the first byte written, not here.
+    if (!slot.spooler) OpenPrinter(slot);
   } else {
     // NUL, and CON: the screen belongs to the video memory, so the console
     // device swallows what is written and reads as at its end.
@@ -65,6 +68,30 @@ uint16_t OpenDevice(std::string_view path, uint16_t& handle) {
     slot.deviceInfo = kDeviceBit | kNulBit;
   }
   handle = number;
+  return 0;
+}
+
+// Writes to the spooler's job, starting one when none runs. A command that
+// cannot be started, or a job that ended early (a closed pipe), is a printer
+// failure: the count comes back short, and the next write starts a new job.
+uint16_t WriteSpooler(HandleSlot& slot, const void* buffer, uint32_t count, uint32_t& done) {
+  if (count == 0) return 0;
+  if (slot.fd < 0) {
+    std::string command = SpoolerCommand(slot.printerPath);
+    if (!SpoolerCanStart(command)) return 0;
+    slot.fd = StartSpoolerJob(command);
+    if (slot.fd < 0) return 0;
+  }
+  const char* bytes = static_cast<const char*>(buffer);
+  while (done < count) {
+    long put = WriteSpoolerJob(slot.fd, bytes + done, count - done);
+    if (put <= 0) {
+      close(slot.fd);
+      slot.fd = -1;
+      return 0;
+    }
+    done += static_cast<uint32_t>(put);
+  }
   return 0;
 }
 
@@ -166,6 +193,7 @@ uint16_t DosWrite(uint16_t handle, const void* buffer, uint32_t count, uint32_t&
     done = count;
     return 0;
   }
+  if (slot->kind == HandleKind::kPrinter && slot->spooler) return WriteSpooler(*slot, buffer, count, done);
   if (slot->kind == HandleKind::kPrinter && slot->fd < 0) {
     OpenPrinter(*slot);
     if (slot->fd < 0) return 0;  // not ready: nothing written
@@ -242,6 +270,35 @@ uint16_t DosGetFileTime(uint16_t handle, uint16_t& date, uint16_t& time) {
   if (fstat(slot->fd, &info) != 0) return DosErrorFromErrno(errno);
   PackDosDateTime(info.st_mtim.tv_sec, date, time);
   return 0;
+}
+
+uint16_t DosCommitFile(uint16_t handle) {
+  HandleSlot* slot = Dos().handles.Open(handle);
+  if (slot == nullptr) return doserr::kInvalidHandle;
+  if (slot->kind == HandleKind::kPrinter && slot->spooler && slot->fd >= 0) {
+    close(slot->fd);
+    slot->fd = -1;
+  }
+  return 0;
+}
+
+uint16_t DosOutputStatus(uint16_t handle, bool& ready) {
+  HandleSlot* slot = Dos().handles.Open(handle);
+  if (slot == nullptr) return doserr::kInvalidHandle;
+  ready = true;
+  if (slot->kind != HandleKind::kPrinter) return 0;
+  if (slot->spooler) {
+    ready = slot->fd >= 0 || SpoolerCanStart(SpoolerCommand(slot->printerPath));
+  } else {
+    if (slot->fd < 0) OpenPrinter(*slot);
+    ready = slot->fd >= 0;
+  }
+  return 0;
+}
+
+bool DosPrinterSpools(uint16_t handle) {
+  HandleSlot* slot = Dos().handles.Open(handle);
+  return slot != nullptr && slot->kind == HandleKind::kPrinter && slot->spooler;
 }
 
 bool DosIsDevice(uint16_t handle) {

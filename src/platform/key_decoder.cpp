@@ -130,9 +130,18 @@ int SpecialForTilde(int n, int& modifier) {
 Step MouseReport(std::vector<int> p, char final, size_t length) {
   if (p.size() < 3) return Drop(length);
   int b = p[0];
-  if (b & 64) return Drop(length);  // wheel: a PC mouse has none
   HostInput in;
   in.kind = HostInput::Kind::kMouse;
+  if (b & 64) {
+    // The wheel: one press per notch up (64) or down (65); sideways and
+    // motion reports are dropped.
+    if (final != 'M' || (b & 32) || (b & 3) > 1) return Drop(length);
+    in.mouse.action = MouseAction::kPress;
+    in.mouse.button = (b & 3) == 0 ? MouseButton::kWheelUp : MouseButton::kWheelDown;
+    in.mouse.column = p[1] < 1 ? 1 : p[1];
+    in.mouse.row = p[2] < 1 ? 1 : p[2];
+    return Step{false, length, true, in};
+  }
   int button = b & 3;
   in.mouse.button = button == 0   ? MouseButton::kLeft
                     : button == 1 ? MouseButton::kMiddle

@@ -4,7 +4,8 @@
 
 namespace zent::platform {
 
-enum class MouseButton : uint8_t { kLeft = 0, kMiddle = 1, kRight = 2, kNone = 3 };
+// A wheel notch is a press of kWheelUp or kWheelDown, with no release.
+enum class MouseButton : uint8_t { kLeft = 0, kMiddle = 1, kRight = 2, kNone = 3, kWheelUp = 4, kWheelDown = 5 };
 enum class MouseAction : uint8_t { kPress, kRelease, kMotion };
 
 struct MouseEvent {

@@ -45,9 +45,11 @@ uint8_t KindOf(const platform::MouseEvent& e, bool leftDown) {
   using platform::MouseButton;
   switch (e.action) {
     case MouseAction::kPress:
-      return e.button == MouseButton::kLeft ? mouseev::kLeftPress
-             : e.button == MouseButton::kRight ? mouseev::kRightPress
-                                               : 0;
+      return e.button == MouseButton::kLeft        ? mouseev::kLeftPress
+             : e.button == MouseButton::kRight     ? mouseev::kRightPress
+             : e.button == MouseButton::kWheelUp   ? mouseev::kWheelUp
+             : e.button == MouseButton::kWheelDown ? mouseev::kWheelDown
+                                                   : 0;
     case MouseAction::kRelease:
       return e.button == MouseButton::kLeft ? mouseev::kLeftRelease
              : e.button == MouseButton::kRight ? mouseev::kRightRelease

@@ -10,7 +10,8 @@ namespace zent::toolkit {
 
 namespace mouseev {
 constexpr uint8_t kLeftPress = 0x01, kLeftRelease = 0x02, kRightPress = 0x04, kRightRelease = 0x08,
-                  kLeftDrag = 0x10, kAnyRelease = kLeftRelease | kRightRelease,
+                  kLeftDrag = 0x10, kWheelUp = 0x20, kWheelDown = 0x40, kWheel = kWheelUp | kWheelDown,
+                  kAnyRelease = kLeftRelease | kRightRelease,
                   kLeftDownOrDrag = kLeftPress | kLeftDrag;
 }
 

@@ -19,11 +19,10 @@ namespace {
 // A printer that stops taking lines in the middle of a file is a fatal error.
 constexpr int kPrinterWriteFault = 160;
 
-}  // namespace
-
-void PrintFiles() {
+// One print run: the check, the tag list, the confirmation and the files.
+void PrintTaggedFiles() {
   RunState& run = Run();
-  if (!PrinterWrite("\x1B<")) {
+  if (!PrinterCheck()) {
     ShowError("Printing...", "Could Not Access Printer!");
     ResetTagStatus();
     return;
@@ -69,6 +68,14 @@ void PrintFiles() {
   }
   ui::SetDialogTitle(8, 228, " Information ");
   ResetTagStatus();
+}
+
+}  // namespace
+
+// Every way out of a run, the "File Access" stop included, ends its job.
+void PrintFiles() {
+  PrintTaggedFiles();
+  PrinterEndJob();
 }
 
 }  // namespace zent::app

@@ -35,4 +35,17 @@ bool PrinterWrite(std::string_view bytes) {
   return code == platform::doserr::kOk && done == bytes.size();
 }
 
+bool PrinterCheck() {
+  PrinterState& p = Printer();
+  if (!p.open) return false;
+  if (!platform::DosPrinterSpools(p.handle)) return PrinterWrite("\x1B<");
+  bool ready = false;
+  return platform::DosOutputStatus(p.handle, ready) == platform::doserr::kOk && ready;
+}
+
+void PrinterEndJob() {
+  PrinterState& p = Printer();
+  if (p.open) platform::DosCommitFile(p.handle);
+}
+
 }  // namespace zent::app

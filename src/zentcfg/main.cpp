@@ -1,25 +1,13 @@
 // zentcfg: edits the Tools-menu entries of ZENT.CFG.
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "platform/machine.h"
-#include "platform/terminal_host.h"
-#include "runtime/exit_chain.h"
+#include "entry/program_main.h"
 #include "zentcfg/zentcfg_program.h"
 
 int main(int argc, char** argv) {
-  using namespace zent;
-  if (!platform::StdioIsTerminal()) {
-    std::fprintf(stderr, "zentcfg: standard input and output must be a terminal\n");
-    return 1;
-  }
-  std::vector<std::string> args(argv + 1, argv + argc);
-  platform::Machine machine(platform::MakeTerminalHost());
-  platform::MachineScope scope(machine);
-  int code = cfg::RunZentCfg(args);
-  machine.Shutdown();
-  std::string report = runtime::RunTimeErrorReport();
-  if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
-  return code;
+  const zent::entry::ProgramInfo program{
+      .name = "zentcfg",
+      .version = "1.0",
+      .summary = "Edits the three Tools-menu programs of zent and writes them to ZENT.CFG.",
+      .badArgument = "Invalid Directory! - Aborting!",
+  };
+  return zent::entry::ProgramMain(program, argc, argv, zent::cfg::RunZentCfg);
 }

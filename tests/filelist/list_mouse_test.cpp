@@ -65,6 +65,26 @@ TEST_F(MousePickList, ArrowClickMovesOneLine) {
   EXPECT_LE(moves, 6);
 }
 
+TEST_F(MousePickList, WheelMovesOneLinePerNotchOverTheWindow) {
+  auto wheel = [&](int column, int row, MouseButton notch, int notches) {
+    for (int i = 0; i < notches; ++i) run.script().Press(column, row, notch);
+  };
+  // Down past the page on a line, back up on the frame; outside the window
+  // the wheel does nothing.
+  wheel(15, 8, MouseButton::kWheelDown, 12);
+  wheel(10, 3, MouseButton::kWheelUp, 3);
+  wheel(60, 20, MouseButton::kWheelDown, 5);
+  run.script().Key(keys::kEnter);
+  EXPECT_EQ(Picked(), 10);
+  // It stops at the ends, as the arrow cells do.
+  wheel(27, 13, MouseButton::kWheelDown, 40);
+  run.script().Key(keys::kEnter);
+  EXPECT_EQ(Picked(), 30);
+  wheel(27, 13, MouseButton::kWheelUp, 2);
+  run.script().Key(keys::kEnter);
+  EXPECT_EQ(Picked(), 1);
+}
+
 TEST_F(MousePickList, DragOutOfTheWindowKeepsScrolling) {
   // Down on line 5, dragged below the window, held there half a second.
   run.script().Press(15, 8).Drag(15, 16).Wait(500).Release(15, 16).Key(keys::kEnter);

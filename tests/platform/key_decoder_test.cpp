@@ -144,7 +144,7 @@ struct MouseCase {
   int column, row;
 };
 
-TEST(KeyDecoder, SgrMouseReportsPressDragRelease) {
+TEST(KeyDecoder, SgrMouseReportsPressDragReleaseAndWheel) {
   KeyDecoder decoder;
   const std::vector<MouseCase> cases = {
       {E + "[<0;12;5M", MouseAction::kPress, MouseButton::kLeft, 12, 5},
@@ -155,10 +155,14 @@ TEST(KeyDecoder, SgrMouseReportsPressDragRelease) {
       {E + "[<1;1;1M", MouseAction::kPress, MouseButton::kMiddle, 1, 1},
       {E + "[<35;40;10M", MouseAction::kMotion, MouseButton::kNone, 40, 10},
       {E + "[<16;3;4M", MouseAction::kPress, MouseButton::kLeft, 3, 4},  // with Ctrl held
+      {E + "[<64;7;8M", MouseAction::kPress, MouseButton::kWheelUp, 7, 8},   // one notch each
+      {E + "[<65;7;9M", MouseAction::kPress, MouseButton::kWheelDown, 7, 9},
+      {E + "[<81;2;3M", MouseAction::kPress, MouseButton::kWheelDown, 2, 3},  // with Ctrl held
   };
   std::string all;
   for (const MouseCase& c : cases) all += c.bytes;
-  all += E + "[<64;5;5M" + "z";  // wheel: dropped; the key after it still comes
+  // A sideways wheel and a wheel "release" are dropped; the key after them still comes.
+  all += E + "[<66;5;5M" + E + "[<64;5;5m" + "z";
   DecodeResult r = decoder.Decode(all, kFresh);
   ASSERT_EQ(r.inputs.size(), cases.size() + 1);
   for (size_t i = 0; i < cases.size(); ++i) {

@@ -1,9 +1,21 @@
 #include "zent/print_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include "filelist/list_window.h"
+#include "platform/dos.h"
+#include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
+#include "zent/exit_handler.h"
+#include "zent/program_state.h"
 #include "ui/message_dialog.h"
 #include "zent/printer.h"
 #include "zent/run_state.h"
@@ -56,6 +68,100 @@ TEST(PrintFiles, PrinterThatDoesNotOpenIsReported) {
   PrintFiles();
   EXPECT_TRUE(run.script().Showed("TYPE: Could Not Access Printer!"));
   EXPECT_EQ(app::Run().taggedCount, 0);
+}
+
+// A stand-in spooler: each job is one run of a command that stores what it
+// reads as a file of its own, whole once the job's input has ended.
+class StandInSpooler {
+ public:
+  StandInSpooler() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zent spooler jobs XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+  }
+  ~StandInSpooler() { std::filesystem::remove_all(dir_); }
+
+  std::string Setting() const {
+    std::string d = "'" + dir_.string() + "'";
+    return "| cat > " + d + "/job.$$.part && mv " + d + "/job.$$.part " + d + "/job.$$";
+  }
+  // The finished jobs' contents (a job prints on its own, after its run):
+  // waits until there are `count` of them.
+  std::multiset<std::string> Jobs(size_t count) const {
+    for (int tries = 0; tries < 1000 && Finished().size() < count; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Finished();
+  }
+
+ private:
+  std::multiset<std::string> Finished() const {
+    std::multiset<std::string> jobs;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      if (entry.path().extension() == ".part") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      jobs.insert(bytes.str());
+    }
+    return jobs;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST(PrintFiles, EachRunIsOneSpoolerJobWithoutTheCheckBytes) {
+  StandInSpooler spooler;
+  testing::RunOptions options;
+  options.printerPath = spooler.Setting();
+  testing::ScriptedRun run(options);
+  run.WriteFile("A.TXT", "one\r\ntwo");
+  run.WriteFile("B.TXT", "three\r\n");
+  Prepare();
+  // A run left with Esc and one answered N make no job.
+  run.script().Key(platform::keys::kEsc);
+  PrintFiles();
+  run.script().Key(kEnter).Type("n");
+  PrintFiles();
+  // Tag B then A: one job, in tagging order.
+  run.script().Key(platform::keys::kDown).Type(" ").Key(platform::keys::kUp).Type(" ").Key(kEnter).Type("y");
+  PrintFiles();
+  // The job is printed while the program goes on.
+  EXPECT_EQ(spooler.Jobs(1), (std::multiset<std::string>{"three\r\none\r\ntwo\r\n"}));
+  run.script().Type(" ").Key(kEnter).Type("y");
+  PrintFiles();
+  EXPECT_EQ(spooler.Jobs(2), (std::multiset<std::string>{"three\r\none\r\ntwo\r\n", "one\r\ntwo\r\n"}));
+  EXPECT_EQ(app::Run().taggedCountText, "0");
+}
+
+TEST(PrintFiles, SpoolerCommandThatCannotStartIsAPrinterNotReady) {
+  for (const char* setting : {"|zent-no-such-spooler -d office", "| /nonexistent/lp", "|LANG=C /nonexistent/lp", "|"}) {
+    testing::RunOptions options;
+    options.printerPath = setting;
+    testing::ScriptedRun run(options);
+    run.WriteFile("A.TXT", "one");
+    Prepare();
+    run.script().Key(kEnter);
+    PrintFiles();
+    EXPECT_TRUE(run.script().Showed("TYPE: Could Not Access Printer!")) << setting;
+    EXPECT_FALSE(run.script().Showed("CONFIRM! Print")) << setting;
+  }
+}
+
+TEST(PrintFiles, SpoolerThatStopsReadingIsAFatalPrinterFailure) {
+  testing::RunOptions options;
+  options.printerPath = "|true";
+  testing::ScriptedRun run(options);
+  // More than a pipe holds, so the writes meet the closed pipe.
+  std::string big;
+  while (big.size() < 512 * 1024) big += std::string(98, 'x') + "\r\n";
+  run.WriteFile("BIG.TXT", big);
+  Prepare();
+  run.script().Key(kEnter).Type("y").Key(kEnter);
+  int code = runtime::RunProgram([] {
+    Program().startDirectory = platform::GetCurrentDir();
+    InstallExitHandler();
+    PrintFiles();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(run.script().Showed("Error: 160")) << run.Dump();
 }
 
 }  // namespace
