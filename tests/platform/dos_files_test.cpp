@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/dos.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_run.h"
 
 namespace zent::testing {
@@ -143,13 +144,13 @@ TEST(DosHandles, ADuplicateSharesThePosition) {
 
 TEST(DosHandles, AFullDiskShowsAsAShortWrite) {
   ScriptedRun run;
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  fs::create_symlink("/dev/full", run.root() / "full");
+  run.WriteFile("full", "");
   uint16_t handle = 0;
   ASSERT_EQ(platform::DosOpen("FULL", OpenMode::kWrite, handle), 0);
+  FileSizeLimit full(2);
   uint32_t done = 99;
   EXPECT_EQ(Write(handle, "data", done), 0);
-  EXPECT_EQ(done, 0u);
+  EXPECT_EQ(done, 2u);
 }
 
 TEST(DosHandles, FileTimeIsTheModificationTimeInLocalTime) {

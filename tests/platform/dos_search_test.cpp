@@ -170,9 +170,10 @@ TEST(DosSearch, AChangedDirectoryIsNeverListedStale) {
   EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE.TXT", "TWO.TXT", "UNO.TXT"}));
   fs::remove(run.root() / "two.txt");
   EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE.TXT", "UNO.TXT"}));
-  // A name shown as-is becomes an alias when a colliding name arrives.
+  // A name shown as-is stays with its file when a colliding name arrives;
+  // the newcomer gets an alias.
   run.WriteFile("THREE.TXT", "");
-  EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE~1.TXT", "THREE~2.TXT", "UNO.TXT"}));
+  EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE.TXT", "THREE~1.TXT", "UNO.TXT"}));
 }
 
 TEST(DosSearch, AnEntryRemovedDuringASearchIsNotReturned) {
