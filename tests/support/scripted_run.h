@@ -18,6 +18,9 @@ struct RunOptions {
   // Extra drives: letter -> subdirectory of the temporary root made for it.
   std::vector<char> extraDrives;
   std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
+  // The run starts in C:\WORK_F~2 ("Work Folder Two", beside "Work Folder
+  // One", C:\WORK_F~1) rather than in the root of C:.
+  bool aliasedWorkDirectory = false;
   // Host path standing in for LPT1; empty: a file of the run's own.
   std::string printerPath;
 };
@@ -31,8 +34,9 @@ class ScriptedRun {
   platform::ScriptedHost& script() { return *host_; }
   platform::VideoMemory& video() { return machine_->Video(); }
 
-  // The host directory behind drive C: (and behind other drives).
+  // The host directory the run starts in.
   const std::filesystem::path& root() const { return root_; }
+  // The host directory behind a drive.
   std::filesystem::path DrivePath(char letter) const;
 
   // Files on the host side.
@@ -54,6 +58,7 @@ class ScriptedRun {
 
  private:
   std::filesystem::path base_;
+  std::filesystem::path driveC_;
   std::filesystem::path root_;
   platform::ScriptedHost* host_;
   std::unique_ptr<platform::Machine> machine_;
