@@ -187,8 +187,9 @@ TEST_F(Exec, AnInteractiveBashKeepsTheReminderInFrontOfTheUsersPrompt) {
   run_.WriteFile("rc", plan.rcFileText);
   std::string home = run_.root().string() + "/home";
   run_.WriteFile("home/.bashrc", "PS1='mine> '\n");
-  std::string command = "env -i HOME=" + home + " ZENT_PS1_HEAD='[ZENT]\n' PS1='[ZENT]\n# ' bash -c '. " + rc +
-                        "; printf %s \"$PS1\"' > " + run_.root().string() + "/ps1";
+  // The test directories have spaces in their names: every path is quoted.
+  std::string command = "env -i HOME=\"" + home + "\" ZENT_PS1_HEAD='[ZENT]\n' PS1='[ZENT]\n# ' bash -c '. \"" + rc +
+                        "\"; printf %s \"$PS1\"' > \"" + run_.root().string() + "/ps1\"";
   if (std::system("command -v bash > /dev/null") != 0) GTEST_SKIP() << "no bash here";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(run_.ReadFile("ps1"), "[ZENT]\nmine> ");
