@@ -2,6 +2,7 @@
 
 #include "filelist/directory_listing.h"
 #include "filelist/filelist_state.h"
+#include "filelist/host_name_edge.h"
 #include "filelist/list_session.h"
 #include "filelist/tagging.h"
 #include "platform/machine.h"
@@ -186,10 +187,12 @@ int RunListEngine(bool tagList, int start) {
   toolkit::SetMouseEvents(true);
 
   ListSession session{window, view, tagList};
+  HostNameEdge hostName(window);
   int result = 0;
   while (true) {
     EntryLine(view.Current());  // CurrentName names the highlighted entry while the list waits
     view.DrawScrollIndicators();
+    hostName.Show(view.Current());
     int value = NextListCode(session);
     result = Act(session, value);
     if (IsExitCode(value)) break;

@@ -18,6 +18,10 @@ std::string Cp437ToUtf8(std::string_view cp437);
 // CP437 bytes of UTF-8 text; characters without a CP437 code become '?'.
 std::string Utf8ToCp437(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8: shortest forms only, no
+// surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
 // Appends the UTF-8 encoding of one code point.
 void AppendUtf8(std::string& out, char32_t ch);
 

@@ -101,6 +101,10 @@ uint16_t FreeSpace(char drive, uint64_t& bytes);
 uint16_t HostPathOf(std::string_view dosPath, std::string& hostPath);
 // The DOS path of a host path, when it lies on a drive; empty otherwise.
 std::string DosPathOf(const std::string& hostPath);
+// The host name of the entry that a DOS path names, in CP437 as names are
+// shown (UTF-8 decoded, '?' for what CP437 lacks); empty when the path names
+// no entry, a root, "." or "..".
+std::string HostNameOf(std::string_view dosPath);
 
 // --- Search ---
 // The pattern's name part is matched in FCB form ("*.*" also matches README;

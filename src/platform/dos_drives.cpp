@@ -214,6 +214,17 @@ uint16_t HostPathOf(std::string_view dosPath, std::string& hostPath) {
   return 0;
 }
 
+std::string HostNameOf(std::string_view dosPath) {
+  std::string_view last = LastComponent(dosPath);
+  if (last.empty() || last == "." || last == "..") return {};
+  ResolvedPath resolved;
+  if (Resolve(dosPath, resolved) != 0 || resolved.isRoot || !resolved.parentFound) return {};
+  struct stat info {};
+  if (lstat(resolved.host.c_str(), &info) != 0) return {};
+  bool exact = false;
+  return dosname::HostToCp437(std::filesystem::path(resolved.host).filename().string(), exact);
+}
+
 std::string DosPathOf(const std::string& hostPath) {
   std::filesystem::path path(hostPath);
   if (path.is_relative()) {

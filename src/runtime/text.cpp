@@ -22,6 +22,12 @@ std::string PadRight(std::string_view s, size_t width) {
   return out;
 }
 
+std::string CutWithEllipsis(std::string_view s, size_t width) {
+  if (s.size() <= width) return std::string(s);
+  if (width < 4) return {};
+  return std::string(s.substr(0, width - 3)) + "...";
+}
+
 std::string IntToStr(long long n) { return std::to_string(n); }
 
 }  // namespace zent::runtime

@@ -65,6 +65,9 @@ std::string TrimLeft(std::string_view s, char c = ' ');
 std::string Trim(std::string_view s, char c = ' ');
 // s padded with blanks (or cut) to exactly `width` characters.
 std::string PadRight(std::string_view s, size_t width);
+// s as it is when it has at most `width` characters, else its first ones
+// followed by "..." in exactly `width` (nothing when `width` is below 4).
+std::string CutWithEllipsis(std::string_view s, size_t width);
 // Decimal form of a number.
 std::string IntToStr(long long n);
 

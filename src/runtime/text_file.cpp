@@ -121,10 +121,6 @@ void SetTextBuf(TextFile& file, size_t size) {
   file.buffer_.assign(size, 0);
 }
 
-namespace {
-
-}  // namespace
-
 void Reset(TextFile& file) {
   if (detail::PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kRead));
 }
@@ -177,36 +173,70 @@ void Close(TextFile& file) {
   detail::IoFail(code != 0 ? code : closeCode);
 }
 
-size_t ReadLn(TextFile& file, char* buffer, size_t capacity) {
+namespace {
+
+// The first CR or LF of a run of bytes, or nullptr.
+const char* FindLineEnd(const char* start, size_t length) {
+  const char* cr = static_cast<const char*>(std::memchr(start, '\r', length));
+  size_t before = cr ? static_cast<size_t>(cr - start) : length;
+  const char* lf = static_cast<const char*>(std::memchr(start, '\n', before));
+  return lf ? lf : cr;
+}
+
+}  // namespace
+
+size_t Read(TextFile& file, char* buffer, size_t capacity) {
   if (!CanRead(file, file.Io())) return 0;
   size_t length = 0;
-  while (true) {
-    if (file.position_ == file.end_ && !file.Fill()) return length;
+  while (length < capacity) {
+    if (file.position_ == file.end_ && !file.Fill()) break;
     const char* start = file.buffer_.data() + file.position_;
-    size_t available = file.end_ - file.position_;
-    const char* cr = static_cast<const char*>(std::memchr(start, '\r', available));
-    size_t chunk = cr ? static_cast<size_t>(cr - start) : available;
-    size_t take = std::min(chunk, capacity - length);
+    size_t window = std::min(file.end_ - file.position_, capacity - length);
+    const char* lineEnd = FindLineEnd(start, window);
+    size_t take = lineEnd ? static_cast<size_t>(lineEnd - start) : window;
     std::memcpy(buffer + length, start, take);
     length += take;
-    file.position_ += chunk;
-    if (cr == nullptr) continue;
-    // The CR, and a LF right behind it, end the line.
-    ++file.position_;
-    if (file.position_ == file.end_ && !file.Fill()) return length;
-    if (file.buffer_[file.position_] == '\n') ++file.position_;
-    return length;
+    file.position_ += take;
+    if (lineEnd) break;
   }
+  return length;
+}
+
+bool EoLn(TextFile& file) {
+  if (!CanRead(file, file.Io())) return true;
+  if (file.position_ == file.end_ && !file.Fill()) return true;
+  char c = file.buffer_[file.position_];
+  return c == '\r' || c == '\n';
+}
+
+void ReadLn(TextFile& file) {
+  if (!CanRead(file, file.Io())) return;
+  while (true) {
+    if (file.position_ == file.end_ && !file.Fill()) return;
+    const char* start = file.buffer_.data() + file.position_;
+    const char* lineEnd = FindLineEnd(start, file.end_ - file.position_);
+    if (lineEnd == nullptr) {
+      file.position_ = file.end_;
+      continue;
+    }
+    file.position_ += static_cast<size_t>(lineEnd - start) + 1;
+    if (*lineEnd == '\n') return;
+    // A LF right behind the CR belongs to the same line end.
+    if (file.position_ == file.end_ && !file.Fill()) return;
+    if (file.buffer_[file.position_] == '\n') ++file.position_;
+    return;
+  }
+}
+
+size_t ReadLn(TextFile& file, char* buffer, size_t capacity) {
+  size_t length = Read(file, buffer, capacity);
+  ReadLn(file);
+  return length;
 }
 
 void ReadLn(TextFile& file, std::string& line, size_t capacity) {
   line.resize(capacity);
   line.resize(ReadLn(file, line.data(), capacity));
-}
-
-void ReadLn(TextFile& file) {
-  char none;
-  ReadLn(file, &none, 0);
 }
 
 bool Eof(TextFile& file) {

@@ -2,12 +2,12 @@
 // per file (128 bytes unless the program gives another), read line by line
 // or written and flushed to DOS whenever the buffer is full.
 //
-// Reading rules: a line ends at CR, and a LF directly after that CR is part
-// of the line end; any other LF is an ordinary character. The file ends at
-// its physical end or at the first Ctrl-Z (26), after which nothing is read.
-// A line longer than the reader's capacity is cut and the rest of it, up to
-// its line end, dropped. A last line without CR is a line. Every other byte
-// comes through unchanged.
+// Reading rules: a line ends at CR, at LF, or at CR LF (one line end), so
+// DOS and Linux text read alike. The file ends at its physical end or at the
+// first Ctrl-Z (26), after which nothing is read. A last line without a line
+// end is a line. Every other byte comes through unchanged. Read takes a line
+// in pieces of any size and leaves the rest of it for the next call, so that
+// nothing of a long line is lost; ReadLn takes what fits and skips the rest.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -51,7 +51,9 @@ class TextFile : public FileVar {
   friend void Append(TextFile&);
   friend void Close(TextFile&);
   friend void Flush(TextFile&);
-  friend size_t ReadLn(TextFile&, char*, size_t);
+  friend size_t Read(TextFile&, char*, size_t);
+  friend bool EoLn(TextFile&);
+  friend void ReadLn(TextFile&);
   friend bool Eof(TextFile&);
   friend void Write(TextFile&, std::string_view);
   friend void WriteLn(TextFile&, std::string_view);
@@ -73,8 +75,15 @@ void Close(TextFile& file);
 // Writes what an output buffer holds; the file stays open.
 void Flush(TextFile& file);
 
-// Reads one line into `buffer` (at most `capacity` characters, no terminator)
-// and returns its length; 0 at the end of the file.
+// Reads the current line into `buffer` up to its line end or `capacity`
+// characters, whichever comes first, and returns the count; the line end and
+// the rest of a longer line stay unread. 0 at a line end or the file's end.
+size_t Read(TextFile& file, char* buffer, size_t capacity);
+// True at a line end (CR or LF) and at the end of the file.
+bool EoLn(TextFile& file);
+// Reads one line into `buffer` (at most `capacity` characters, no terminator;
+// the rest of a longer line is skipped) and returns its length; 0 at the end
+// of the file.
 size_t ReadLn(TextFile& file, char* buffer, size_t capacity);
 // The same into a string of at most `capacity` characters.
 void ReadLn(TextFile& file, std::string& line, size_t capacity = 255);
@@ -84,7 +93,7 @@ void ReadLn(TextFile& file, Text<N>& line) {
   size_t length = ReadLn(file, chars, N);
   line = std::string_view(chars, length);
 }
-// Skips one line.
+// Skips the rest of the current line and its line end.
 void ReadLn(TextFile& file);
 // True at the physical end or at a Ctrl-Z.
 bool Eof(TextFile& file);

@@ -48,10 +48,15 @@ void CopyOne(runtime::TextFile& in, runtime::TextFile& out) {
 }  // namespace
 
 void CopyLines(runtime::TextFile& in, runtime::TextFile& out) {
-  char line[255];
+  char part[kLinePart];
   while (!runtime::Eof(in)) {
-    size_t length = runtime::ReadLn(in, line, sizeof line);
-    runtime::WriteLn(out, std::string_view(line, length));
+    size_t length = runtime::Read(in, part, sizeof part);
+    if (runtime::EoLn(in)) {
+      runtime::ReadLn(in);
+      runtime::WriteLn(out, std::string_view(part, length));
+    } else {
+      runtime::Write(out, std::string_view(part, length));
+    }
   }
 }
 

@@ -9,8 +9,12 @@ namespace zent::app {
 
 void Combine();
 
+// The line buffer of the combine and Print: lines are read in pieces of this
+// many characters, and a longer line goes out whole, piece after piece.
+constexpr size_t kLinePart = 255;
+
 // Copies the lines of an open input text file onto the end of an open output
-// text file, each line followed by CR LF, by the text-file reading rules.
+// text file by the text-file reading rules: every line whole, followed by CR LF.
 void CopyLines(runtime::TextFile& in, runtime::TextFile& out);
 
 // The skip test: true when a file of this extension (with its dot) is to be

@@ -53,10 +53,16 @@ void PrintFiles() {
       ShowError("Printing...", "File Access");
       return;
     }
-    std::string line;
+    // Each line goes out whole, piece after piece, with CR LF at its end.
+    char part[kLinePart + 2];
     while (!runtime::Eof(file)) {
-      runtime::ReadLn(file, line, 255);
-      if (!PrinterWrite(line + "\r\n")) runtime::RunErrorHalt(kPrinterWriteFault);
+      size_t length = runtime::Read(file, part, kLinePart);
+      if (runtime::EoLn(file)) {
+        runtime::ReadLn(file);
+        part[length++] = '\r';
+        part[length++] = '\n';
+      }
+      if (!PrinterWrite(std::string_view(part, length))) runtime::RunErrorHalt(kPrinterWriteFault);
     }
     runtime::Close(file);
     ui::CloseStayOnDialog();

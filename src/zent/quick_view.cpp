@@ -1,30 +1,47 @@
 #include "zent/quick_view.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "filelist/directory_listing.h"
+#include "platform/dos.h"
+#include "platform/video_memory.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/window_stack.h"
 #include "ui/screen_library.h"
+#include "zent/quick_view_lines.h"
 #include "zent/screen_helpers.h"
 
 namespace zent::app {
+namespace {
+
+// The host name of the viewed file, where it differs from its DOS name, on
+// the top edge from `column` up to the column before the corner.
+void ShowHostName(const std::string& dosName, int column) {
+  std::string host = platform::HostNameOf(dosName);
+  if (host.empty() || host == dosName) return;
+  // The blanks around the name and the corner take three columns.
+  size_t room = static_cast<size_t>(std::max(0, platform::kScreenColumns - 2 - column));
+  WriteAt(" " + runtime::CutWithEllipsis(host, room) + " ", column, 16, 0x1E);
+}
+
+}  // namespace
 
 void QuickView() {
   toolkit::PushWindow(1, 14, 80, 24);
   ui::PopLibMem(ui::ZentLibrary(), "VUEWIN");
   std::string name(filelist::CurrentName());
   WriteAt(" " + name + " ", 28, 16, 0x1E);
+  ShowHostName(runtime::TrimRight(name), 28 + static_cast<int>(name.size()) + 3);
   runtime::TextFile file;
   runtime::Assign(file, runtime::TrimRight(name));
   runtime::Reset(file);
-  for (int row = 17; row <= 21; ++row) {
-    std::string line;
-    if (!runtime::Eof(file)) runtime::ReadLn(file, line, 78);
-    if (!line.empty()) WriteAt(line, 2, row, 0x30);
-  }
+  std::vector<std::string> lines = ReadViewLines(file);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty()) WriteAt(lines[i], 2, 17 + static_cast<int>(i), 0x30);
   runtime::Close(file);
   toolkit::WaitForKey();
   toolkit::FlushKeyboard();

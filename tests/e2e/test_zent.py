@@ -166,7 +166,7 @@ def test_combine_three_files_in_an_order_of_the_users_own():
         out = f.read()
     blank = b" " * 39 + b"\r\n"
     ff = b"\x0c\r\n"
-    assert out == b"c1\r\n" + blank + ff + b"a1\r\na2\r\n" + blank + ff + b"b1\nb2\r\n" + blank + ff, out
+    assert out == b"c1\r\n" + blank + ff + b"a1\r\na2\r\n" + blank + ff + b"b1\r\nb2\r\n" + blank + ff, out
     shutil.rmtree(cwd, ignore_errors=True)
 
 

@@ -51,6 +51,36 @@ void PaintCallerScreen(ScriptedRun& run) {
   toolkit::SetMouseEvents(true);
 }
 
+TEST(ListScreen, BottomEdgeNamesTheHighlightedHostFileWhereItHasAnAlias) {
+  ScriptedRun run;
+  WriteFiles(run, {"Meeting Notes/meeting notes January.md", "Meeting Notes/meeting notes February.md",
+                   "Meeting Notes/NOTES.TXT", "Meeting Notes/Old Minutes/x",
+                   "Meeting Notes/a very long name that cannot fit in the frame edge of the list.txt"});
+  ASSERT_EQ(platform::ChangeDir("C:\\MEETIN~1"), 0);
+  // Columns 20 to 64 once the list fits its size-and-date lines; rows 4 to 11 for six entries.
+  SetTagWindow(20, 4, 50, 21, 1, "");
+  std::vector<std::string> edges;
+  std::vector<std::string> highlighted;
+  toolkit::HotKeySet() = {191};
+  SetListHotKeyProc([&] {
+    edges.push_back(run.Cells(11, 20, 64));
+    highlighted.push_back(std::string(CurrentName()));
+  });
+  for (int i = 0; i < 6; ++i) run.script().Key(keys::F(5)).Key(keys::kDown);
+  run.script().Key(keys::kEsc);
+  EXPECT_EQ(TagFile("*.* SIZE&DATE ADDDIRECTORIES"), 0);
+  EXPECT_EQ(highlighted, (std::vector<std::string>{"[..]        ", "[OLD_MI~1]  ", "A_VERY~1.TXT", "MEETIN~1.MD ",
+                                                   "MEETIN~2.MD ", "NOTES.TXT   "}));
+  EXPECT_EQ(edges, (std::vector<std::string>{
+                       "└───────────────────────────────────────────┘",
+                       "└─────────────── Old Minutes ───────────────┘",
+                       "└─ a very long name that cannot fit in ... ─┘",
+                       "└──────── meeting notes February.md ────────┘",
+                       "└──────── meeting notes January.md ─────────┘",
+                       "└───────────────────────────────────────────┘",
+                   }));
+}
+
 TEST(ListScreen, ClosingRestoresScreenCursorColoursAndMouse) {
   ScriptedRun run;
   for (int n = 0; n < 40; ++n) run.WriteFile("FILE" + std::to_string(n) + ".TXT", "");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/dos_names.h"
 #include "support/scripted_run.h"
@@ -112,6 +113,31 @@ TEST(DosNameRules, DosNamesFindTheirHostFiles) {
   }
   EXPECT_EQ(platform::DosPathOf((run.root() / "My Documents" / "letter to bob.txt").string()),
             "C:\\MY_DOC~1\\LETTER~1.TXT");
+}
+
+TEST(DosNameRules, HostNamesOfDosPathsAreShownInCp437) {
+  ScriptedRun run;
+  run.WriteFile("My Documents/Caf\u00e9 \u65e5 notes.txt", "x");
+  run.WriteFile("README.TXT", "x");
+  const std::pair<std::string, std::string> cases[] = {
+      {"MY_DOC~1", "My Documents"},
+      {"my_doc~1\\CAF\x90__~1.TXT", "Caf\x82 ? notes.txt"},
+      {"README.TXT", "README.TXT"},
+      {"NOTHING.TXT", ""},
+      {"..", ""},
+      {"C:\\", ""},
+  };
+  for (const auto& [dosPath, host] : cases) EXPECT_EQ(platform::HostNameOf(dosPath), host) << dosPath;
+}
+
+TEST(DosNameRules, Utf8IsValidOnlyInItsShortestWellFormedSequences) {
+  const std::pair<std::string, bool> cases[] = {
+      {"plain", true},        {"caf\xc3\xa9", true},     {"\xe2\x94\x80", true},
+      {"\xf0\x9f\x98\x80", true}, {"caf\xe9", false},        {"\xc3", false},
+      {"\xc0\xaf", false},       {"\xed\xa0\x80", false},  {"\xf4\x90\x80\x80", false},
+      {"\x80", false},
+  };
+  for (const auto& [bytes, valid] : cases) EXPECT_EQ(platform::IsValidUtf8(bytes), valid) << bytes;
 }
 
 TEST(DosNameRules, NamesThatNameNothingAreCreatedUpperCase) {

@@ -16,7 +16,9 @@ namespace {
 struct ReadCase {
   const char* name;
   std::string bytes;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines;  // as ReadLn gives them, at most 255 characters
+  // As Read gives them, piece after piece; where empty, the same as `lines`.
+  std::vector<std::string> wholeLines = {};
 };
 
 std::vector<std::string> ReadAllLines(TextFile& file, size_t capacity) {
@@ -41,22 +43,24 @@ const std::string kLong300 = std::string(200, 'a') + std::string(100, 'b');
 const std::vector<ReadCase> kReadCases = {
     {"CrEndsLine", "one\rtwo\r", {"one", "two"}},
     {"CrLfEndsLine", "one\r\ntwo\r\n", {"one", "two"}},
-    {"LfAloneIsOrdinary", "one\ntwo\nthree\n", {"one\ntwo\nthree\n"}},
-    {"LfBeforeCrIsOrdinary", "one\n\rtwo", {"one\n", "two"}},
-    {"OnlyOneLfDropped", "one\r\n\ntwo\r\n", {"one", "\ntwo"}},
+    {"LfEndsLine", "one\ntwo\nthree\n", {"one", "two", "three"}},
+    {"LfOnly", "\n\n\n", {"", "", ""}},
+    {"LfThenCrAreTwoLineEnds", "one\n\rtwo", {"one", "", "two"}},
+    {"CrLfThenLf", "one\r\n\ntwo\r\n", {"one", "", "two"}},
     {"CrCrLfGivesEmptyLine", "one\r\r\ntwo\r\n", {"one", "", "two"}},
     {"EmptyLines", "\r\n\r\n", {"", ""}},
     {"CtrlZInMiddle", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
     {"CtrlZAtLineStart", "one\r\n\x1Atwo\r\n", {"one"}},
+    {"LfThenCtrlZ", "one\n\x1Atwo\n", {"one"}},
     {"CtrlZFirst", "\x1A" "one\r\n", {}},
-    {"LongLineCutAt255", kLong300 + "\r\nnext\r\n", {kLong300.substr(0, 255), "next"}},
-    {"LongLineCutRestEndsAtCtrlZ", kLong300 + "\x1Amore\r\n", {kLong300.substr(0, 255)}},
-    {"LongLfLineCutAt255", std::string(150, 'x') + "\n" + std::string(150, 'y') + "\n",
-     {(std::string(150, 'x') + "\n" + std::string(150, 'y')).substr(0, 255)}},
+    {"LongLineCutAt255", kLong300 + "\r\nnext\r\n", {kLong300.substr(0, 255), "next"}, {kLong300, "next"}},
+    {"LongLineCutRestEndsAtCtrlZ", kLong300 + "\x1Amore\r\n", {kLong300.substr(0, 255)}, {kLong300}},
+    {"LongLfLineCutAt255", kLong300 + "\nnext\n", {kLong300.substr(0, 255), "next"}, {kLong300, "next"}},
     {"LastLineWithoutCr", "one\r\ntwo", {"one", "two"}},
     {"LastCrWithoutLf", "one\r", {"one"}},
     {"EmptyFile", "", {}},
-    {"OtherBytesUnchanged", AllBytesExceptLineEnds() + "\r\n", {AllBytesExceptLineEnds().substr(0, 255)}},
+    {"OtherBytesUnchanged", AllBytesExceptLineEnds() + "\r\n", {AllBytesExceptLineEnds().substr(0, 255)},
+     {AllBytesExceptLineEnds()}},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -79,6 +83,36 @@ TEST_P(TextFileReadTest, ReadsLinesByTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, TextFileReadTest, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Read takes a line in pieces and leaves its line end; every piece joined
+// gives the line whole, whatever the piece and buffer sizes.
+TEST_P(TextFileReadTest, ReadInPiecesGivesEveryLineWhole) {
+  const ReadCase& c = GetParam();
+  const std::vector<std::string>& whole = c.wholeLines.empty() ? c.lines : c.wholeLines;
+  for (size_t bufferSize : {size_t{1}, size_t{3}, kDefaultTextBuffer}) {
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{255}}) {
+      testing::ScriptedRun run;
+      run.WriteFile("INPUT.TXT", c.bytes);
+      TextFile file(bufferSize);
+      Assign(file, "INPUT.TXT");
+      Reset(file);
+      std::vector<std::string> lines;
+      std::string line;
+      std::vector<char> chars(piece);
+      while (!Eof(file)) {
+        size_t length = Read(file, chars.data(), piece);
+        line.append(chars.data(), length);
+        if (EoLn(file)) {
+          ReadLn(file);
+          lines.push_back(std::move(line));
+          line.clear();
+        }
+      }
+      EXPECT_EQ(lines, whole) << "buffer " << bufferSize << ", pieces of " << piece;
+      Close(file);
+    }
+  }
+}
 
 TEST(TextFileRead, ReadingPastTheEndGivesEmptyLinesWithoutError) {
   testing::ScriptedRun run;

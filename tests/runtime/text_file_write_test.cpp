@@ -89,7 +89,7 @@ TEST(TextFileWrite, CopyRewritesEveryLineWithCrLf) {
   }
   Close(input);
   Close(output);
-  EXPECT_EQ(run.ReadFile("OUT.TXT"), "cr\r\ncrlf\r\nlf\nalone\r\n" + std::string(255, 'x') + "\r\nlast\r\n");
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "cr\r\ncrlf\r\nlf\r\nalone\r\n" + std::string(255, 'x') + "\r\nlast\r\n");
 }
 
 TEST(TextFileWrite, SetTextBufKeepsWhatIsPending) {

@@ -56,29 +56,14 @@ TEST_F(CombineTest, JoinsTaggedFilesInTaggingOrderWithBlankLinesAndFormFeeds) {
   EXPECT_FALSE(run.script().Showed("Combining B.EXE")) << "program files are skipped silently";
 }
 
-TEST_F(CombineTest, ReadingRulesShapeEveryOutputLine) {
-  struct Case {
-    const char* what;
-    std::string input;
-    std::string output;
-  } cases[] = {
-      {"a 300-character line keeps 255", std::string(300, 'x') + "\r\nnext\r\n",
-       std::string(255, 'x') + kCrLf + "next" + kCrLf},
-      {"LF-only line ends make one long line", "one\ntwo\n" + std::string(300, 'y'),
-       ("one\ntwo\n" + std::string(300, 'y')).substr(0, 255) + kCrLf},
-      {"Ctrl-Z ends the file", "kept\r\ncut\x1Ahidden\r\n", "kept" + kCrLf + "cut" + kCrLf},
-      {"last line without CR", "a\r\nb", "a" + kCrLf + "b" + kCrLf},
-      {"bare CR ends a line", "a\rb\r", "a" + kCrLf + "b" + kCrLf},
-      {"empty file", "", ""},
-  };
-  for (const Case& c : cases) {
-    testing::ScriptedRun fresh;
-    SetUp();
-    fresh.WriteFile("IN.TXT", c.input);
-    fresh.script().Key(kEnter).Type("y");
-    app::Combine();
-    EXPECT_EQ(fresh.ReadFile("OUT.TXT"), c.output) << c.what;
-  }
+TEST_F(CombineTest, EmptyFileStillGetsItsBlankLinesAndFormFeed) {
+  run.WriteFile("EMPTY.TXT", "");
+  app::Run().addBlankLines = true;
+  app::Run().blankLineCount = 1;
+  app::Run().addFormFeed = true;
+  run.script().Key(kEnter).Type("y");
+  Combine();
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), kBlank + kFormFeed);
 }
 
 TEST_F(CombineTest, SkipTestCoversLeadingPartsOfProgramExtensions) {

@@ -30,7 +30,7 @@ TEST(PrintFiles, SendsTaggedTextFilesLineByLineAndSkipsPrograms) {
   Prepare();
   run.script().Type("   ").Key(kEnter).Type("y");
   PrintFiles();
-  EXPECT_EQ(run.PrinterOutput(), "\x1B<one\r\ntwo\r\nthree\n\r\n");
+  EXPECT_EQ(run.PrinterOutput(), "\x1B<one\r\ntwo\r\nthree\r\n");
   EXPECT_TRUE(run.script().Showed("CONFIRM! Print (3) Files Now? (Y/N)"));
   EXPECT_TRUE(run.script().Showed("Printing => A.TXT"));
   EXPECT_EQ(app::Run().taggedCountText, "0");

@@ -64,6 +64,40 @@ TEST(QuickView, LongLinesAreCutAt78AndControlBytesShowAsGlyphs) {
   EXPECT_NE(rows[18].find("tab" + Glyphs("\t") + "here" + Glyphs("\x01")), std::string::npos) << rows[18];
 }
 
+TEST(QuickView, LinuxAndUtf8TextsShowLineByLineInTheirGlyphs) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> rows;  // rows 17-21 from column 2, as glyphs
+  } cases[] = {
+      {"LF line ends", "one\ntwo\nthree\nfour\nfive\nsix\n", {"one", "two", "three", "four", "five"}},
+      {"UTF-8", "Caf\u00e9 \u2500\u2524 \u65e5\n\u00e9\u00e9\n", {"Café ─┤ ?", "éé", "", "", ""}},
+      {"Latin-1 bytes as they are", "Caf\xe9\r\n", {"Caf" + Glyphs("\xe9"), "", "", "", ""}},
+      {"UTF-8 line longer than the view", std::string(100, 'a') + "\u00e9\n" + std::string(77, 'b') + "\u00e9\u00e9",
+       {std::string(78, 'a'), std::string(77, 'b') + "é", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    testing::ScriptedRun run;
+    run.WriteFile("notes.txt", c.bytes);
+    auto rows = ViewFirstFile(run);
+    ASSERT_EQ(rows.size(), 26u) << c.what << run.Dump();
+    for (int i = 0; i < 5; ++i) {
+      std::string shown = rows[17 + i].substr(std::string("║").size());
+      EXPECT_EQ(shown.substr(0, c.rows[i].size()), c.rows[i]) << c.what << ", row " << 17 + i;
+      EXPECT_EQ(shown.substr(c.rows[i].size()).find_first_not_of(" ║"), std::string::npos)
+          << c.what << ", row " << 17 + i << ": " << shown;
+    }
+  }
+}
+
+TEST(QuickView, NamesTheHostFileBesideItsDosName) {
+  testing::ScriptedRun run;
+  run.WriteFile("Caf\u00e9 notes for the January planning meeting.txt", "x");
+  auto rows = ViewFirstFile(run);
+  ASSERT_EQ(rows.size(), 26u) << run.Dump();
+  EXPECT_NE(rows[16].find(" CAF\u00c9_N~1.TXT ─ Café notes for the January plann... ╖"), std::string::npos) << rows[16];
+}
+
 TEST(QuickView, ScreenUnderTheViewComesBack) {
   testing::ScriptedRun run;
   run.WriteFile("A.TXT", "x");
