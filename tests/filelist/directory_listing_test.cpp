@@ -23,7 +23,7 @@ class AttributeListing : public ::testing::Test {
     chmod((run.root() / "WORK/RDONLY.TXT").c_str(), 0444);
     ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
   }
-  ScriptedRun run;
+  ScriptedRun run{InDriveRoot()};
 };
 
 struct AttributeCase {
@@ -80,7 +80,7 @@ TEST(DirectoryListing, ListSpecIsTrimmedCutAndUpperCased) {
 }
 
 TEST(DirectoryListing, NoExtensionHidesFileExtensionsOnly) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"README.TXT", "NOTES.TXT", "OLD.DIR/X.TXT"});
   BuildEntryList("*.txt noextension adddirectories", ListKind::kPick);
   ASSERT_EQ(ListedNames(), (std::vector<std::string>{"[OLD.DIR]", "NOTES.TXT", "README.TXT"}));
@@ -103,7 +103,7 @@ TEST(DirectoryListing, SeedNamesTheStartEntry) {
 }
 
 TEST(DirectoryListing, SortIsByteOrderWithDirectoriesFirst) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"AB.TXT", "A1.TXT", "A.TXT", "A-B.TXT", "ABC", "AB", "!.TXT", "ZDIR/X", "_DIR/X"});
   BuildEntryList("*.* NORMAL ADDDIRECTORIES", ListKind::kTag);
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[ZDIR]", "[_DIR]", "!.TXT", "A-B.TXT", "A.TXT", "A1.TXT",

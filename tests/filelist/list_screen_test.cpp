@@ -52,7 +52,7 @@ void PaintCallerScreen(ScriptedRun& run) {
 }
 
 TEST(ListScreen, BottomEdgeNamesTheHighlightedHostFileWhereItHasAnAlias) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"Meeting Notes/meeting notes January.md", "Meeting Notes/meeting notes February.md",
                    "Meeting Notes/NOTES.TXT", "Meeting Notes/Old Minutes/x",
                    "Meeting Notes/a very long name that cannot fit in the frame edge of the list.txt"});

@@ -122,7 +122,7 @@ class SearchList : public ::testing::Test {
     WriteFiles(run, {"A.TXT", "README.TXT", "ZZ.TXT", "DOCS/X"});
     SetPickWindow(10, 3, 40, 14, 1, "");
   }
-  ScriptedRun run;
+  ScriptedRun run{InDriveRoot()};
 };
 
 struct SearchCase {
@@ -174,7 +174,7 @@ TEST_F(SearchList, WaitingKeyStopsTheWayToTheEnd) {
 }
 
 TEST(PickFile, DirectoryListChoosesTheParent) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"WORK/DOCS/X.TXT", "WORK/A.TXT"});
   ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
   run.script().Key(keys::kEnter);
@@ -204,7 +204,7 @@ TEST(PickFile, NoExtensionListReturnsTheFullName) {
 }
 
 TEST(PickFile, MaskWithADirectoryPartKeepsItInTheName) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"DOCS/README.TXT", "TOP.TXT"});
   run.script().Key(keys::kEnter);
   EXPECT_EQ(PickFile("c:\\docs\\*.txt"), "C:\\DOCS\\README.TXT");

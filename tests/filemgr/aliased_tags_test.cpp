@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RunOptions InAliasedDirectory() {
-  RunOptions options;
-  options.aliasedWorkDirectory = true;
-  return options;
-}
 
 // The host names in a directory.
 std::set<std::string> HostNames(const fs::path& directory) {
@@ -30,7 +25,6 @@ std::set<std::string> HostNames(const fs::path& directory) {
 
 class AliasedTagsTest : public FileManagerTest {
  protected:
-  AliasedTagsTest() : FileManagerTest(InAliasedDirectory()) {}
   // LONG_N~1, LONG_N~2 and LONG_N~3 in the sorted order of the host names.
   void WriteLongNames() {
     for (const char* name : {"long name one.txt", "long name three.txt", "long name two.txt"}) run.WriteFile(name, name);
@@ -51,7 +45,7 @@ TEST_F(AliasedTagsTest, DeleteRemovesExactlyTheTaggedFiles) {
       {"a pair equal ignoring case", {"Case.txt", "case.txt", "other.txt"}, "  ", {"other.txt"}},
   };
   for (const Case& c : cases) {
-    ScriptedRun fresh(InAliasedDirectory());
+    ScriptedRun fresh;
     ui::SaveCursorShape();
     for (const std::string& name : c.files) fresh.WriteFile(name, name);
     fresh.script().Type("d").Type(c.tags).Key(keys::kEnter).Type("n").Type("q");

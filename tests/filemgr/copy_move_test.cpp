@@ -16,7 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using CopyMoveTest = FileManagerTest;
+// Destinations here are absolute paths below the root of C:.
+class CopyMoveTest : public FileManagerTest {
+ protected:
+  CopyMoveTest() : FileManagerTest(InDriveRoot()) {}
+};
 
 TEST_F(CopyMoveTest, CopiesTaggedFilesIntoADirectoryAndNamesTheDirectoryInErrors) {
   run.WriteFile("A.TXT", "alpha");
@@ -123,7 +127,7 @@ TEST_F(CopyMoveTest, ATargetThatIsTheSourceItselfIsRefusedAndTheSourceKept) {
       {"c", "A.TXT"}, {"c", "c:\\"}, {"c", ".\\a.txt"}, {"c", "C:\\SUB\\..\\A.TXT"}, {"m", "C:\\"}, {"m", ".\\"},
   };
   for (const Case& c : cases) {
-    ScriptedRun fresh;
+    ScriptedRun fresh(InDriveRoot());
     ui::SaveCursorShape();
     fresh.WriteFile("A.TXT", "alpha");
     fs::create_directory(fresh.root() / "SUB");
@@ -205,7 +209,7 @@ TEST_F(CopyMoveTest, AFallbackMoveWhoseSourceCannotBeDeletedKeepsTheCopy) {
 
 class MoveAcrossDrivesTest : public FileManagerTest {
  protected:
-  MoveAcrossDrivesTest() : FileManagerTest(WithDriveD()) {}
+  MoveAcrossDrivesTest() : FileManagerTest(InDriveRoot(WithDriveD())) {}
   static RunOptions WithDriveD() {
     RunOptions options;
     options.extraDrives = {'D'};

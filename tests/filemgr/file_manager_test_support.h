@@ -1,4 +1,4 @@
-// Helpers of the file manager tests: a scripted run in the root of C:, the
+// Helpers of the file manager tests: a scripted run in C:\WORK_F~2, the
 // file manager run until its script is used up, and the frames it showed read
 // back row by row.
 #pragma once
@@ -18,6 +18,7 @@ namespace zent::filemgr::testing {
 
 namespace keys = platform::keys;
 using zent::testing::RunOptions;
+using zent::testing::InDriveRoot;
 using zent::testing::ScriptedRun;
 
 // One row (1-based) of a recorded frame.

@@ -174,7 +174,7 @@ TEST(DosHandles, FileTimeIsTheModificationTimeInLocalTime) {
 }
 
 TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   fs::path printer = run.root().parent_path() / "lpt1.out";
   {
     std::ofstream(printer) << "before\n";
@@ -200,7 +200,7 @@ TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
 }
 
 TEST(DosDevices, APrinterThatDoesNotOpenIsNotReady) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   fs::path printer = run.root().parent_path() / "lpt1.out";
   fs::create_directory(printer);  // cannot be opened for writing
   uint16_t handle = 0;
@@ -316,7 +316,7 @@ TEST(DosFileOperations, RenameAcrossHostFileSystemsIsRefused) {
 }
 
 TEST(DosDirectories, MakeAndRemoveKeepTheDosRules) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   run.WriteFile("full/a.txt", "");
   run.WriteFile("file.txt", "");
   fs::create_directory(run.root() / "here");

@@ -18,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::doserr;
 
-RunOptions InAliasedDirectory() {
-  RunOptions options;
-  options.aliasedWorkDirectory = true;
-  return options;
-}
 
 // The content a DOS name opens, or "error N".
 std::string OpenedContent(const std::string& dosName) {
@@ -50,7 +45,7 @@ std::string FoundHostNames(const std::string& name) {
 
 class DosIdentityTest : public ::testing::Test {
  protected:
-  DosIdentityTest() : run(InAliasedDirectory()) {
+  DosIdentityTest() {
     for (const char* name : {"long name one.txt", "long name two.txt", "page.html", "readme.txt", "README.TXT",
                              "Case.txt", "case.txt", "Makefile"})
       run.WriteFile(name, name);
@@ -131,7 +126,7 @@ TEST_F(DosIdentityTest, AliasesStayWithTheirFilesWhileNamesComeAndGo) {
 }
 
 TEST(DosKeptDirectories, NeighboursNeverMoveTheCurrentOrAKeptDirectory) {
-  ScriptedRun run(InAliasedDirectory());
+  ScriptedRun run;
   run.WriteFile("longdirname_b/OWN.TXT", "own");
   run.WriteFile("longdirname_c/OTHER.TXT", "other");
   ASSERT_EQ(platform::ChangeDir("LONGDI~1"), 0);
@@ -159,7 +154,7 @@ TEST(DosKeptDirectories, NeighboursNeverMoveTheCurrentOrAKeptDirectory) {
 }
 
 TEST(DosEntries, AFifoIsNeitherListedNorOpened) {
-  ScriptedRun run(InAliasedDirectory());
+  ScriptedRun run;
   run.WriteFile("plain.txt", "");
   ASSERT_EQ(mkfifo((run.root() / "PIPE").c_str(), 0666), 0);
   ASSERT_EQ(mkfifo((run.root() / "long pipe").c_str(), 0666), 0);
@@ -175,7 +170,7 @@ TEST(DosEntries, AFifoIsNeitherListedNorOpened) {
 }
 
 TEST(DosRenameNames, ANewNameThatIsNoDosNameIsRefused) {
-  ScriptedRun run(InAliasedDirectory());
+  ScriptedRun run;
   run.WriteFile("A.TXT", "a");
   for (const char* name : {"ABCDEFGHIJKL", "A B.TXT", "X.ABCD", "A+B.TXT", "SUB\\LONG NAME.TXT", ""})
     EXPECT_EQ(platform::DosRename("A.TXT", name), kAccessDenied) << name;

@@ -51,7 +51,7 @@ class DosSearchAttributes : public ::testing::Test {
     fs::create_directory(run_.root() / "hiddir");
     SetDosAttrib(run_.root() / "hiddir", "0x12");
   }
-  ScriptedRun run_;
+  ScriptedRun run_{InDriveRoot()};
 };
 
 TEST_F(DosSearchAttributes, EntriesComeBackByTheSearchAttribute) {
@@ -91,7 +91,7 @@ TEST_F(DosSearchAttributes, FoundEntriesCarryTheirAttributes) {
 }
 
 TEST(DosSearch, DotEntriesAppearOutsideTheRootOnly) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   run.WriteFile("sub/a.txt", "");
   EXPECT_EQ(SearchNames("*.*", 0x10), (std::vector<std::string>{"SUB"}));
   std::vector<std::string> inSub = SearchNames("SUB\\*.*", 0x10);

@@ -19,11 +19,18 @@ struct RunOptions {
   std::vector<char> extraDrives;
   std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
   // The run starts in C:\WORK_F~2 ("Work Folder Two", beside "Work Folder
-  // One", C:\WORK_F~1) rather than in the root of C:.
-  bool aliasedWorkDirectory = false;
+  // One", C:\WORK_F~1), so that every test meets names that need aliases.
+  bool aliasedWorkDirectory = true;
   // Host path standing in for LPT1; empty: a file of the run's own.
   std::string printerPath;
 };
+
+// The options of a run that starts in the root of C:, for tests whose
+// subject is the root itself or files named by absolute paths below it.
+inline RunOptions InDriveRoot(RunOptions options = {}) {
+  options.aliasedWorkDirectory = false;
+  return options;
+}
 
 class ScriptedRun {
  public:

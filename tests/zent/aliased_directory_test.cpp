@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 using platform::keys::kEnter;
 using platform::keys::kEsc;
 
-testing::RunOptions InAliasedDirectory() {
-  testing::RunOptions options;
-  options.aliasedWorkDirectory = true;
-  return options;
-}
 
 void PrepareCombine(const std::string& outputName) {
   ui::SaveCursorShape();
@@ -68,7 +63,7 @@ TEST(AliasedCombine, TheExistsQuestionComesForEveryHostFileTheOutputNameReaches)
        {{"Case.txt", "one"}, {"case.txt", "two"}}},
   };
   for (const Case& c : cases) {
-    testing::ScriptedRun run(InAliasedDirectory());
+    testing::ScriptedRun run;
     PrepareCombine(c.outputName);
     run.WriteFile("NEW.TXT", "new");
     for (const auto& [name, content] : c.existing) run.WriteFile(name, content);
@@ -81,7 +76,7 @@ TEST(AliasedCombine, TheExistsQuestionComesForEveryHostFileTheOutputNameReaches)
 }
 
 TEST(AliasedCombine, AnOutputNameThatIsNoDosNameIsFoundByTheNextCombine) {
-  testing::ScriptedRun run(InAliasedDirectory());
+  testing::ScriptedRun run;
   run.WriteFile("NEW.TXT", "new");
   // What the Output File form keeps of "all-notes-2024.txt".
   PrepareCombine("ALL-NOTES-20");
@@ -100,7 +95,7 @@ TEST(AliasedCombine, AnOutputNameThatIsNoDosNameIsFoundByTheNextCombine) {
 void RunUntilWaiting() { EXPECT_THROW(RunZent({}), platform::ScriptExhausted); }
 
 TEST(AliasedTools, DeleteBackupsDeletesOnlyFilesWhoseHostNameEndsInBak) {
-  testing::ScriptedRun run(InAliasedDirectory());
+  testing::ScriptedRun run;
   for (const char* name : {"long name one.bak", "long name three.bak", "long name two.bak", "Mixed.Bak", "PLAIN.BAK",
                            "report.bakery", "X.BAKX", "notes.txt"})
     run.WriteFile(name, name);
@@ -115,7 +110,7 @@ TEST(AliasedTools, DeleteBackupsDeletesOnlyFilesWhoseHostNameEndsInBak) {
 }
 
 TEST(AliasedTools, SiblingsComingAndGoingNeverMoveZentOutOfItsDirectory) {
-  testing::ScriptedRun run(InAliasedDirectory());
+  testing::ScriptedRun run;
   run.WriteFile("longdirname_b/OLD.BAK", "own");
   run.WriteFile("longdirname_b/OWNSUB/KEEP.TXT", "");
   run.WriteFile("longdirname_c/OLD.BAK", "gone soon");

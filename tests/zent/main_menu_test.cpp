@@ -25,7 +25,7 @@ int ErrorBeeps(testing::ScriptedRun& run) {
 }
 
 TEST(MainMenu, FirstStartShowsMaskCountClockAndCreatesTheConfiguration) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   run.script().Wait(1500).Type("q");
   EXPECT_THROW(RunZent({}), platform::ScriptExhausted);
   EXPECT_EQ(run.Cells(1, 22, 30), "Mask: *.*");
@@ -38,7 +38,7 @@ TEST(MainMenu, FirstStartShowsMaskCountClockAndCreatesTheConfiguration) {
 }
 
 TEST(MainMenu, QuitConfirmedWithYEndsWithTheClosingNote) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   run.script().Type("qy");
   EXPECT_EQ(RunZent({}), 0);
   EXPECT_NE(run.Row(3).find("The ZENT 3.0"), std::string::npos) << run.Dump();

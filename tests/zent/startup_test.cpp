@@ -62,7 +62,7 @@ namespace zent::app {
 namespace {
 
 TEST(Startup, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
   std::filesystem::path work = run.root() / "WORK";

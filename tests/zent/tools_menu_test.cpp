@@ -76,7 +76,7 @@ TEST(ToolsMenu, OnlyTheFourFixedItemsWithoutAProgramWithADot) {
 }
 
 TEST(ToolsMenu, ProgramWithADotAddsThreeItemsAndNoneRunsAPlainShell) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   WriteConfigFile(run, {{{"EDIT.COM", "Edit a file", "[E]dit"}, {"", "Not Defined!", "NONE"},
                          {"", "Not Defined!", "NONE"}}});
   ChildRecorder children(run);
@@ -106,7 +106,7 @@ TEST(ToolsMenu, DeleteBackupsErasesBakFilesAndReopensTheMenu) {
 }
 
 TEST(ToolsMenu, ChangeDirectoryShowsTheNewDirectoryAndEscLeavesTheBarOnQuit) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   run.WriteFile("DOCS/IN.TXT", "x");
   run.script().Type("t").Type("c").Key(kEnter).Wait(100).Key(kEsc).Wait(100);
   RunUntilWaiting();
@@ -130,7 +130,7 @@ TEST(ToolsMenu, ArrowsMoveTheMainBarToTheNeighbours) {
 }
 
 TEST(ToolsMenu, DosShellShowsItsBannerAndRunsTheInterpreter) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   ChildRecorder children(run);
   run.script().Type("t").Type("o").Wait(100);
   RunUntilWaiting();
@@ -146,7 +146,7 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
     bool announced;
   } cases[] = {{"ZENTCFG.EXE", true}, {"zentcfg.exe", false}};
   for (const Case& c : cases) {
-    testing::ScriptedRun run;
+    testing::ScriptedRun run(testing::InDriveRoot());
     WriteConfigFile(run, {{{c.command, "Configure", "[Z]entcfg"}, {"", "", "NONE"}, {"", "", "NONE"}}});
     ChildRecorder children(run);
     run.script().Type("t").Type("z").Wait(100);
@@ -160,7 +160,7 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
 }
 
 TEST(ToolsMenu, RunnerErrorsAreReported) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(testing::InDriveRoot());
   ChildRecorder children(run, 11);
   run.script().Type("t").Type("o").Wait(100);
   RunUntilWaiting();

@@ -81,7 +81,7 @@ TEST(QuitMenu, SaveWritesOnlyAfterAnAcceptedForm) {
   const std::string original = RecordBytes(kSampleEntries, SampleReserved());
   for (const EndingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    zent::testing::ScriptedRun run;
+    zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
     // A longer file: only its first record counts, and a save cuts it to one.
     run.WriteFile("ZENT.CFG", original + "tail");
     for (platform::KeyWord key : c.keys) run.script().Key(key);
@@ -150,7 +150,7 @@ TEST(MainScreen, HelpLineFollowsTheBarAndIdleTimeOnlyRepaints) {
 }
 
 TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
   run.script().Type("e").Wait(1500);
@@ -159,7 +159,7 @@ TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
   EXPECT_FALSE(run.Exists("ZENT.CFG")) << "nothing is created at start";
   EXPECT_FALSE(run.Exists("WORK/ZENT.CFG"));
 
-  zent::testing::ScriptedRun second;
+  zent::testing::ScriptedRun second(zent::testing::InDriveRoot());
   std::filesystem::create_directories(second.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
   second.script().Type("e").Type("EDIT.COM").Key(Ctrl('W')).Type("q").Key(kEnter);
@@ -173,7 +173,7 @@ TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
 TEST(Startup, DirectoryArgumentLoadsThatDirectorysFileAndTheStartDirectoryComesBack) {
   zent::testing::RunOptions options;
   options.extraDrives = {'D'};
-  zent::testing::ScriptedRun run(options);
+  zent::testing::ScriptedRun run(zent::testing::InDriveRoot(options));
   std::filesystem::create_directories(run.DrivePath('D') / "TOOLS");
   std::filesystem::create_directories(run.root() / "WORK");
   run.WriteFile("WORK/ZENT.CFG", RecordBytes(kNewFileEntries));
@@ -194,7 +194,7 @@ TEST(Startup, DirectoryArgumentLoadsThatDirectorysFileAndTheStartDirectoryComesB
 }
 
 TEST(Startup, ArgumentIsCutTo79Characters) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
   // "C:\" and eight components of eight letters with their backslashes, then "ABCD": 79 characters.
   std::string dos = "C:";
   std::filesystem::path host = run.root();
@@ -216,7 +216,7 @@ TEST(Startup, ArgumentIsCutTo79Characters) {
 TEST(Startup, BadDirectoryArgumentRingsShowsTheMessageAndEndsWithTheBanner) {
   for (const char* argument : {"NOSUCH", "Q:\\", "C:\\NOSUCH\\DEEPER"}) {
     SCOPED_TRACE(argument);
-    zent::testing::ScriptedRun run;
+    zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
     run.script().RecordFrames(true);
     // What the screen shows during the pause.
     std::string messageRow;
@@ -273,7 +273,7 @@ TEST(ExitHandler, ExitCode97EndsWithoutAReport) {
 }
 
 TEST(ExitHandler, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
   std::filesystem::path work = run.root() / "WORK";
