@@ -98,7 +98,6 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
   out.drive = path.drive;
   out.hostParts = path.base;
   out.isRoot = path.base.empty() && path.components.empty();
-  out.found = true;
   out.ambiguous = false;
   std::string host = drive.root;
   for (const std::string& part : path.base) {
@@ -116,7 +115,6 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
     }
     if (match.ambiguous) out.ambiguous = true;
     if (match.entry == nullptr) listed = false;
-    out.found = match.entry != nullptr;
     out.hostParts.push_back(match.entry ? match.entry->hostName : dosname::Cp437ToHost(dosname::UpperCase(component)));
     host = JoinHost(host, out.hostParts.back());
   }

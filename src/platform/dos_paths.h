@@ -34,7 +34,6 @@ struct ResolvedPath {
   std::string hostParent; // host directory holding the last component
   bool isRoot = false;    // the path is the drive's root
   bool parentFound = false;  // every component but the last is an existing directory
-  bool found = false;        // the last component is an entry of its directory
   bool ambiguous = false;    // a component matches two or more host names ignoring case
 };
 

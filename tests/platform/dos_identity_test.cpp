@@ -94,6 +94,13 @@ TEST_F(DosIdentityTest, AnAmbiguousNameIsNeverWrittenDeletedOrRenamed) {
   EXPECT_EQ(platform::DosRename("PAGE.HTML", "CASE.TXT"), kAccessDenied);
   EXPECT_EQ(platform::SetFileAttr("CASE.TXT", platform::dosattr::kReadOnly), kAccessDenied);
   EXPECT_EQ(platform::MakeDir("CASE.TXT"), kAccessDenied);
+  fs::create_directories(run.root() / "Sub");
+  fs::create_directories(run.root() / "sub");
+  EXPECT_EQ(platform::RemoveDir("SUB"), kAccessDenied);
+  EXPECT_EQ(platform::ChangeDir("SUB"), kPathNotFound);
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
+  EXPECT_TRUE(fs::is_directory(run.root() / "Sub"));
+  EXPECT_TRUE(fs::is_directory(run.root() / "sub"));
   EXPECT_EQ(run.ReadFile("Case.txt"), "Case.txt");
   EXPECT_EQ(run.ReadFile("case.txt"), "case.txt");
   EXPECT_TRUE(run.Exists("page.html"));
