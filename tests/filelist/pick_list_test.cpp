@@ -122,7 +122,7 @@ class SearchList : public ::testing::Test {
     WriteFiles(run, {"A.TXT", "README.TXT", "ZZ.TXT", "DOCS/X"});
     SetPickWindow(10, 3, 40, 14, 1, "");
   }
-  ScriptedRun run{InDriveRoot()};
+  ScriptedRun run;
 };
 
 struct SearchCase {
@@ -160,17 +160,19 @@ void TypeAhead(std::vector<KeyWord> keysAhead) {
 }
 
 TEST_F(SearchList, WaitingKeyStopsTheSearchAndIsDiscarded) {
-  // q walks down one line to README, sees Esc waiting, drops it and stops there.
+  // From A.TXT (below [..] and DOCS), q walks down one line to README, sees
+  // Esc waiting, drops it and stops there.
   TypeAhead({platform::KeyForChar('q'), keys::kEsc});
-  run.script().Key(keys::kDown).Key(keys::F(5)).Wait(10).Key(keys::kEnter);
+  run.script().Key(keys::kDown).Key(keys::kDown).Key(keys::F(5)).Wait(10).Key(keys::kEnter);
   EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "README.TXT");
 }
 
 TEST_F(SearchList, WaitingKeyStopsTheWayToTheEnd) {
-  // End finds Down waiting and stops at once; Down then moves one line.
+  // End finds Down waiting and stops at once; Down then moves one line, from
+  // [..] to DOCS.
   TypeAhead({keys::kEnd, keys::kDown});
   run.script().Key(keys::F(5)).Wait(10).Key(keys::kEnter);
-  EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "A.TXT");
+  EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "DOCS");
 }
 
 TEST(PickFile, DirectoryListChoosesTheParent) {
