@@ -176,9 +176,9 @@ TEST_F(SearchList, WaitingKeyStopsTheWayToTheEnd) {
 }
 
 TEST(PickFile, DirectoryListChoosesTheParent) {
-  ScriptedRun run(InDriveRoot());
+  ScriptedRun run;
   WriteFiles(run, {"WORK/DOCS/X.TXT", "WORK/A.TXT"});
-  ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   run.script().Key(keys::kEnter);
   EXPECT_EQ(PickFile("*.* DIRECTORY"), "..");
   EXPECT_EQ(PickedEntry().attr & platform::dosattr::kDirectory, platform::dosattr::kDirectory);
