@@ -37,13 +37,13 @@ void WriteConfigFile(testing::ScriptedRun& run, const std::array<Entry, 3>& entr
 }
 
 // Records the host command line of every child instead of running it. The
-// command interpreter is a shell on drive C: named by COMSPEC.
+// command interpreter is a shell in the run's directory named by COMSPEC.
 class ChildRecorder {
  public:
   explicit ChildRecorder(testing::ScriptedRun& run, uint16_t answer = 0) {
     run.WriteFile("sh", "#!/bin/sh\n");
     std::filesystem::permissions(run.root() / "sh", std::filesystem::perms::owner_all);
-    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"COMSPEC=C:\\SH", "PATH="}, "C:\\ZENT.EXE"));
+    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"COMSPEC=C:\\WORK_F~2\\SH", "PATH="}, "C:\\ZENT.EXE"));
     platform::SetChildStarter([this, answer](const platform::ExecPlan& plan, int& exitCode) {
       runs.push_back(plan.arguments);
       exitCode = 0;
@@ -76,7 +76,7 @@ TEST(ToolsMenu, OnlyTheFourFixedItemsWithoutAProgramWithADot) {
 }
 
 TEST(ToolsMenu, ProgramWithADotAddsThreeItemsAndNoneRunsAPlainShell) {
-  testing::ScriptedRun run(testing::InDriveRoot());
+  testing::ScriptedRun run;
   WriteConfigFile(run, {{{"EDIT.COM", "Edit a file", "[E]dit"}, {"", "Not Defined!", "NONE"},
                          {"", "Not Defined!", "NONE"}}});
   ChildRecorder children(run);
@@ -106,13 +106,14 @@ TEST(ToolsMenu, DeleteBackupsErasesBakFilesAndReopensTheMenu) {
 }
 
 TEST(ToolsMenu, ChangeDirectoryShowsTheNewDirectoryAndEscLeavesTheBarOnQuit) {
-  testing::ScriptedRun run(testing::InDriveRoot());
+  testing::ScriptedRun run;
   run.WriteFile("DOCS/IN.TXT", "x");
-  run.script().Type("t").Type("c").Key(kEnter).Wait(100).Key(kEsc).Wait(100);
+  // The list opens on [..]; DOCS is below it.
+  run.script().Type("t").Type("c").Key(kDown).Key(kEnter).Wait(100).Key(kEsc).Wait(100);
   RunUntilWaiting();
-  EXPECT_TRUE(run.script().Showed("Changed To => C:\\DOCS" + std::string(11, ' ')));
+  EXPECT_TRUE(run.script().Showed("Changed To => C:\\WORK_F~2\\DOCS" + std::string(11, ' ')));
   EXPECT_TRUE(run.script().Showed("[..]"));
-  EXPECT_EQ(platform::GetCurrentDir(), "C:\\DOCS");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2\\DOCS");
   EXPECT_TRUE(Highlighted(run, 71, 76)) << run.Attrs(2);
 }
 
@@ -130,7 +131,7 @@ TEST(ToolsMenu, ArrowsMoveTheMainBarToTheNeighbours) {
 }
 
 TEST(ToolsMenu, DosShellShowsItsBannerAndRunsTheInterpreter) {
-  testing::ScriptedRun run(testing::InDriveRoot());
+  testing::ScriptedRun run;
   ChildRecorder children(run);
   run.script().Type("t").Type("o").Wait(100);
   RunUntilWaiting();
@@ -146,7 +147,7 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
     bool announced;
   } cases[] = {{"ZENTCFG.EXE", true}, {"zentcfg.exe", false}};
   for (const Case& c : cases) {
-    testing::ScriptedRun run(testing::InDriveRoot());
+    testing::ScriptedRun run;
     WriteConfigFile(run, {{{c.command, "Configure", "[Z]entcfg"}, {"", "", "NONE"}, {"", "", "NONE"}}});
     ChildRecorder children(run);
     run.script().Type("t").Type("z").Wait(100);
@@ -160,7 +161,7 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
 }
 
 TEST(ToolsMenu, RunnerErrorsAreReported) {
-  testing::ScriptedRun run(testing::InDriveRoot());
+  testing::ScriptedRun run;
   ChildRecorder children(run, 11);
   run.script().Type("t").Type("o").Wait(100);
   RunUntilWaiting();
