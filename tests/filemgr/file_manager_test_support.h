@@ -18,7 +18,6 @@ namespace zent::filemgr::testing {
 
 namespace keys = platform::keys;
 using zent::testing::RunOptions;
-using zent::testing::InDriveRoot;
 using zent::testing::ScriptedRun;
 
 // One row (1-based) of a recorded frame.

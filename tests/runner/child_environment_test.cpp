@@ -17,7 +17,6 @@ namespace zent::runner {
 namespace {
 
 using zent::testing::RunOptions;
-using zent::testing::InDriveRoot;
 using zent::testing::ScriptedRun;
 
 const std::string kOwnPrompt = "PROMPT=[ZENT] Type \"EXIT\" to Return!$_";
