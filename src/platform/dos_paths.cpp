@@ -108,9 +108,11 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
   bool listed = true;  // `host` is a directory whose listing names the next component
   for (const std::string& component : path.components) {
     out.hostParent = host;
+    // Held while the match points into it.
+    std::shared_ptr<const DirectoryListing> listing;
     NameMatch match;
     if (listed) {
-      auto listing = dos.listings.Get(host, out.hostParts.empty());
+      listing = dos.listings.Get(host, out.hostParts.empty());
       if (listing) match = listing->Match(component);
     }
     if (match.ambiguous) out.ambiguous = true;
