@@ -112,6 +112,7 @@ TEST(AliasedTools, DeleteBackupsDeletesOnlyFilesWhoseHostNameEndsInBak) {
 TEST(AliasedTools, SiblingsComingAndGoingNeverMoveZentOutOfItsDirectory) {
   testing::ScriptedRun run;
   run.WriteFile("longdirname_b/OLD.BAK", "own");
+  run.WriteFile("longdirname_b/OWN.TXT", "own");
   run.WriteFile("longdirname_b/OWNSUB/KEEP.TXT", "");
   run.WriteFile("longdirname_c/OLD.BAK", "gone soon");
   ASSERT_EQ(platform::ChangeDir("longdirname_b"), 0);
@@ -123,15 +124,21 @@ TEST(AliasedTools, SiblingsComingAndGoingNeverMoveZentOutOfItsDirectory) {
     if (changed) return;
     changed = true;
     run.WriteFile("longdirname_a/OLD.BAK", "sibling");
+    run.WriteFile("longdirname_a/THEIRS.TXT", "sibling");
     run.WriteFile("longdirname_a/THEIRSUB/KEEP.TXT", "");
     fs::remove_all(run.root() / "longdirname_c");
   });
-  run.script().Wait(100).Type("t").Type("d").Wait(100).Type("c").Wait(100);
+  // Select Files (after naming an output file), then Delete Backups, then
+  // the directory list of Change Current Dir.
+  run.script().Wait(100).Type("o").Type("OUT.TXT").Key(kEnter).Type("s").Wait(100).Key(kEsc);
+  run.script().Type("t").Type("d").Wait(100).Type("c").Wait(100);
   RunUntilWaiting();
   run.machine().RemoveTickHandler(handler);
   ASSERT_TRUE(changed);
   EXPECT_FALSE(run.Exists("longdirname_b/OLD.BAK"));
   EXPECT_EQ(run.ReadFile("longdirname_a/OLD.BAK"), "sibling");
+  EXPECT_TRUE(run.script().Showed("OWN.TXT")) << "the tag list is zent's own directory";
+  EXPECT_FALSE(run.script().Showed("THEIRS.TXT"));
   EXPECT_TRUE(run.script().Showed("OWNSUB")) << run.Dump();
   EXPECT_FALSE(run.script().Showed("THEIRSUB"));
   EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2\\LONGDI~1");
