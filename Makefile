@@ -1,10 +1,12 @@
-# Front door: `make run`, `make test`, `make bench`, `make install PREFIX=...`.
+# Front door: `make run`, `make test`, `make bench`, `make fuzz`, `make install PREFIX=...`.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 
-.PHONY: all build run test bench install clean
+.PHONY: all build run test bench fuzz install clean
 
 all: build
 
@@ -23,8 +25,15 @@ test: build
 bench: build
 	./$(BUILD)/zent_bench
 
+# The fuzzers, built with clang and libFuzzer in a build directory of their
+# own, each run for FUZZ_SECONDS.
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DZENT_FUZZ=ON -DZENT_TESTS=OFF -DZENT_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run_fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

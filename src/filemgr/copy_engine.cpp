@@ -156,6 +156,5 @@ bool MoveFile(std::string_view source, std::string_view destination) {
 }
 
 const runtime::Text<15>& FailureKind() { return Engine().failureKind; }
-bool CopyOk() { return Engine().copyOk; }
 
 }  // namespace zent::filemgr

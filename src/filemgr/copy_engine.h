@@ -28,6 +28,5 @@ bool MoveFile(std::string_view source, std::string_view destination);
 // Why the last CopyFile or MoveFile failed: "None", "File Access",
 // "File Creation" or "Disk Read/Write".
 const runtime::Text<15>& FailureKind();
-bool CopyOk();
 
 }  // namespace zent::filemgr

@@ -12,7 +12,6 @@ struct Cell {
 };
 
 // Attribute byte: bits 0-3 foreground, 4-6 background, bit 7 blink/bright background.
-constexpr uint8_t MakeAttr(uint8_t fg, uint8_t bg) { return static_cast<uint8_t>(((bg & 0x0F) << 4) | (fg & 0x0F)); }
 constexpr uint8_t Foreground(uint8_t attr) { return attr & 0x0F; }
 constexpr uint8_t Background(uint8_t attr) { return (attr >> 4) & 0x07; }
 

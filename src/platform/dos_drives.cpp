@@ -89,6 +89,8 @@ uint16_t EnterDirectory(char letter, const std::vector<std::string>& hostParts) 
   std::string host = HostDirOf(drive, hostParts);
   struct stat info {};
   if (stat(host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
+  // A directory without the owner search bit cannot be entered, by root either.
+  if ((info.st_mode & S_IXUSR) == 0) return doserr::kPathNotFound;
   if (letter == dos.currentDrive && chdir(host.c_str()) != 0) return doserr::kPathNotFound;
   drive.currentDir = hostParts;
   return 0;

@@ -21,7 +21,7 @@ namespace {
 
 // IOCTL device information: bit 7 a character device, bit 2 the NUL device,
 // bit 5 raw (binary) mode; bits 0-5 of a file are its drive (0 = A:).
-constexpr uint16_t kDeviceBit = 0x80, kNulBit = 0x04, kRawBit = 0x20;
+constexpr uint16_t kDeviceBit = 0x80, kNulBit = 0x04;
 
 // Opens the host side of the printer: non-blocking so that an absent or
 // stuck device cannot hang the program, then blocking for the writes.
@@ -146,6 +146,9 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   // A FIFO, socket or device is no file here.
   if (!S_ISREG(info.st_mode)) return doserr::kFileNotFound;
   if (mode != OpenMode::kRead && ReadOnlyMode(info)) return doserr::kAccessDenied;
+  // Without the owner read bit a file is unreadable for everyone, root too,
+  // as read-only follows the owner write bit.
+  if (mode != OpenMode::kWrite && (info.st_mode & S_IRUSR) == 0) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;

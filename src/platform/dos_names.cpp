@@ -55,7 +55,6 @@ std::string UpperCase(std::string_view cp437) {
   return out;
 }
 
-bool ValidNameChar(uint8_t c) { return kValidTable[c]; }
 
 bool IsValid83(std::string_view name) {
   size_t dot = name.find('.');

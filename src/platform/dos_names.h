@@ -11,10 +11,6 @@ namespace zent::platform::dosname {
 uint8_t UpCase(uint8_t c);
 std::string UpperCase(std::string_view cp437);
 
-// A character allowed in a DOS name: letters, digits, bytes 128-255 and
-// ! # $ % & ' ( ) - @ ^ _ ` { } ~ (upper-casing happens before the test).
-bool ValidNameChar(uint8_t c);
-
 // "README.TXT", "A", "X.Y": a base of 1-8 and an optional extension of 1-3
 // valid characters, already upper case.
 bool IsValid83(std::string_view cp437);

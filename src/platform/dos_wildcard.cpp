@@ -63,6 +63,4 @@ bool WildcardMatches(std::string_view pattern, std::string_view name) {
   return FcbMatches(PatternToFcb(pattern), NameToFcb(name));
 }
 
-bool HasWildcards(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
-
 }  // namespace zent::platform::doswild

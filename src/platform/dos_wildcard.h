@@ -18,6 +18,5 @@ FcbName NameToFcb(std::string_view name);
 bool FcbMatches(const FcbName& pattern, const FcbName& name);
 // Pattern and name together.
 bool WildcardMatches(std::string_view pattern, std::string_view name);
-bool HasWildcards(std::string_view pattern);
 
 }  // namespace zent::platform::doswild

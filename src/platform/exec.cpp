@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -107,12 +108,49 @@ class StartupFile {
   std::string path_;
 };
 
+// The terminal as the program hands it to a child, and the way back when the
+// child ends however it ends: a shell that takes the terminal's foreground
+// for its jobs and is killed (SIGKILL) cannot give it back, nor restore its
+// modes, so the program does, as a shell does when a job ends.
+class TerminalHandover {
+ public:
+  TerminalHandover() : terminal_(isatty(STDIN_FILENO) != 0) {
+    if (terminal_) terminal_ = tcgetattr(STDIN_FILENO, &modes_) == 0;
+  }
+  ~TerminalHandover() { TakeBack(); }
+  TerminalHandover(const TerminalHandover&) = delete;
+  TerminalHandover& operator=(const TerminalHandover&) = delete;
+
+  void TakeBack() const {
+    if (!terminal_) return;
+    // From the background these calls would stop the program with SIGTTOU.
+    sigset_t block, saved;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &block, &saved);
+    if (tcgetpgrp(STDIN_FILENO) != getpgrp()) tcsetpgrp(STDIN_FILENO, getpgrp());
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &modes_);
+    sigprocmask(SIG_SETMASK, &saved, nullptr);
+  }
+
+ private:
+  bool terminal_;
+  struct termios modes_ {};
+};
+
 uint16_t ForkAndWait(const ExecPlan& plan, int& exitCode) {
-  StartupFile startup(plan.rcFileText);
+  StartupFile startup(plan.startupText);
   std::vector<std::string> argv = plan.arguments;
-  if (!startup.Path().empty()) argv.insert(argv.begin() + 1, {"--rcfile", startup.Path()});
+  std::vector<std::string> env = plan.environment;
+  if (!startup.Path().empty() && plan.startupVia == ExecPlan::StartupVia::kRcFileOption)
+    argv.insert(argv.begin() + 1, {"--rcfile", startup.Path()});
+  if (!startup.Path().empty() && plan.startupVia == ExecPlan::StartupVia::kEnvVariable) {
+    std::erase_if(env, [](const std::string& entry) { return entry.rfind("ENV=", 0) == 0; });
+    env.push_back("ENV=" + startup.Path());
+  }
   std::vector<char*> arguments = PointersOf(argv);
-  std::vector<char*> environment = PointersOf(plan.environment);
+  std::vector<char*> environment = PointersOf(env);
+  TerminalHandover terminal;
   IgnoreInterrupts ignoring;
   // The child reports a failed exec through this pipe; it closes on success.
   int report[2];

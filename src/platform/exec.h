@@ -28,7 +28,9 @@ int LastChildExitCode();
 // plan is made and the terminal has gone to the child (DosExec calls
 // CurrentMachine()'s SuspendForChild / ResumeAfterChild around it). SIGINT
 // and SIGQUIT are ignored meanwhile, as a shell does, the child getting them
-// as the program found them. Answers a DOS code and the child's exit code.
+// as the program found them. However the child ends (killed too), the
+// terminal's foreground and line modes are the program's again afterwards.
+// Answers a DOS code and the child's exit code.
 uint16_t StartHostChild(const ExecPlan& plan, int& exitCode);
 
 // Test seam: what starts the child once DosExec has made its plan (empty:

@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/environment.h"
+#include "platform/program_lookup.h"
 
 namespace zent::platform {
 
@@ -81,6 +82,28 @@ std::string HostPathList(std::string_view dosList) {
   return joined;
 }
 
+// The entry NAME=... of `name`, or null.
+const std::string* EntryOf(const std::vector<std::string>& entries, std::string_view name) {
+  for (const std::string& entry : entries)
+    if (entry.find('=') != std::string::npos && EntryName(entry) == name) return &entry;
+  return nullptr;
+}
+
+// A command for a shell's -c: its program found as the DOS command
+// interpreter finds it (see LookUpProgram) and named by its host path; the
+// shell looks up whatever that does not find.
+std::string ShellCommandOf(std::string_view command, std::span<const uint8_t> block) {
+  size_t start = command.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return HostText(command);
+  size_t end = std::min(command.find_first_of(" \t", start), command.size());
+  std::vector<std::string> entries = EnvironmentEntries(block);
+  const std::string* path = EntryOf(entries, "PATH");
+  std::string program =
+      LookUpProgram(command.substr(start, end - start), path ? path->substr(5) : std::string(), OwnDirectory());
+  if (program.empty()) return HostText(command);
+  return HostText(command.substr(0, start)) + ShellQuoted(program) + HostText(command.substr(end));
+}
+
 uint16_t CheckProgram(const std::string& hostProgram) {
   struct stat info {};
   if (stat(hostProgram.c_str(), &info) != 0) {
@@ -133,19 +156,50 @@ std::string PromptToPs1(std::string_view prompt, char drive) {
   return ps1;
 }
 
+namespace {
+
+// What PROMPT makes of a POSIX shell's prompt: `ps1` is its translation;
+// `head` when its last line shows nothing, so that it goes in front of the
+// user's own prompt.
+struct ShellPrompt {
+  bool set = false;
+  bool head = false;
+  std::string ps1;
+};
+
+ShellPrompt PromptOf(const std::vector<std::string>& entries, char drive) {
+  ShellPrompt prompt;
+  for (const std::string& entry : entries) {
+    if (entry.find('=') == std::string::npos || EntryName(entry) != "PROMPT") continue;
+    prompt.set = true;
+    prompt.ps1 = PromptToPs1(std::string_view(entry).substr(7), drive);
+    prompt.head = prompt.ps1.empty() || prompt.ps1.back() == '\n';
+    break;
+  }
+  return prompt;
+}
+
+// EXIT in every mix of upper and lower case but the one the shell knows.
+std::string ExitAliases() {
+  std::string aliases = "alias";
+  for (int mask = 1; mask < 16; ++mask) {
+    std::string spelling = "exit";
+    for (int i = 0; i < 4; ++i)
+      if (mask & (1 << i)) spelling[static_cast<size_t>(i)] = static_cast<char>(spelling[static_cast<size_t>(i)] - 32);
+    aliases += " " + spelling + "=exit";
+  }
+  return aliases + "\n";
+}
+
+}  // namespace
+
 std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool posixShell, char drive) {
   std::vector<std::string> entries = EnvironmentEntries(block);
   std::vector<std::string> host;
-  const std::string* prompt = nullptr;
-  const std::string* ownPs1 = nullptr;
   for (const std::string& entry : entries) {
     if (entry.find('=') == std::string::npos) continue;
     std::string_view name = EntryName(entry);
-    if (name == "PROMPT" && prompt == nullptr) prompt = &entry;
-    if (name == "PS1") {
-      if (ownPs1 == nullptr) ownPs1 = &entry;
-      if (posixShell) continue;  // replaced below when PROMPT is set
-    }
+    if (name == "PS1" && posixShell) continue;  // put back below
     if (name == "PATH") {
       host.push_back("PATH=" + HostPathList(std::string_view(entry).substr(5)));
     } else {
@@ -153,22 +207,42 @@ std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool 
     }
   }
   if (!posixShell) return host;
-  if (prompt == nullptr) {
+  const std::string* ownPs1 = EntryOf(entries, "PS1");
+  ShellPrompt prompt = PromptOf(entries, drive);
+  if (!prompt.set) {
     if (ownPs1 != nullptr) host.push_back(*ownPs1);
     return host;
   }
-  std::string ps1 = PromptToPs1(std::string_view(*prompt).substr(7), drive);
-  if (ps1.empty() || ps1.back() == '\n') {
-    host.push_back("ZENT_PS1_HEAD=" + ps1);
-    if (ownPs1 != nullptr) {
-      ps1 += std::string_view(*ownPs1).substr(4);
-    } else {
-      ps1 += geteuid() == 0 ? "# " : "$ ";
-    }
+  std::string ps1 = prompt.ps1;
+  if (prompt.head && ownPs1 != nullptr) {
+    ps1 += std::string_view(*ownPs1).substr(4);
+  } else if (prompt.head) {
+    ps1 += geteuid() == 0 ? "# " : "$ ";
   }
-  if (host.back().rfind("ZENT_PS1_HEAD=", 0) != 0) host.push_back("ZENT_PS1=" + ps1);
   host.push_back("PS1=" + ps1);
   return host;
+}
+
+std::string ShellStartupText(std::string_view shellName, std::span<const uint8_t> block, char drive) {
+  std::vector<std::string> entries = EnvironmentEntries(block);
+  std::string text;
+  if (shellName == "bash") {
+    text += "[ -r /etc/bash.bashrc ] && . /etc/bash.bashrc\n";
+    text += "[ -r \"$HOME/.bashrc\" ] && . \"$HOME/.bashrc\"\n";
+  } else if (const std::string* userEnv = EntryOf(entries, "ENV")) {
+    text += "ENV=" + ShellQuoted(std::string_view(*userEnv).substr(4)) + "; export ENV\n";
+    text += "[ -r \"$ENV\" ] && . \"$ENV\"\n";
+  } else {
+    text += "unset ENV\n";
+  }
+  ShellPrompt prompt = PromptOf(entries, drive);
+  if (prompt.set && prompt.head) {
+    std::string head = ShellQuoted(prompt.ps1);
+    text += "PS1=" + head + "\"${PS1#" + head + "}\"\n";
+  } else if (prompt.set) {
+    text += "PS1=" + ShellQuoted(prompt.ps1) + "\n";
+  }
+  return text + ExitAliases();
 }
 
 std::vector<std::string> SplitCommandTail(std::string_view tail) {
@@ -192,16 +266,6 @@ std::vector<std::string> SplitCommandTail(std::string_view tail) {
   return words;
 }
 
-// An interactive bash reads its usual start-up files, then takes the prompt
-// made from PROMPT: the reminder lines in front of the prompt those files set,
-// or the whole prompt when PROMPT gives one of its own.
-constexpr std::string_view kBashStartup =
-    "[ -r /etc/bash.bashrc ] && . /etc/bash.bashrc\n"
-    "[ -r \"$HOME/.bashrc\" ] && . \"$HOME/.bashrc\"\n"
-    "if [ -n \"${ZENT_PS1_HEAD+set}\" ]; then PS1=\"$ZENT_PS1_HEAD${PS1#\"$ZENT_PS1_HEAD\"}\";\n"
-    "elif [ -n \"${ZENT_PS1+set}\" ]; then PS1=\"$ZENT_PS1\"; fi\n"
-    "unset ZENT_PS1_HEAD ZENT_PS1\n";
-
 uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, std::span<const uint8_t> block,
                   ExecPlan& plan) {
   plan = ExecPlan{};
@@ -216,15 +280,18 @@ uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, st
   plan.hostProgram = hostProgram;
   plan.arguments.emplace_back(name);
   std::string_view command;
+  if (block.empty()) block = EnvironmentBlock();
   if (shell && TakeCommandSwitch(commandTail, command)) {
     plan.arguments.emplace_back("-c");
-    plan.arguments.push_back(HostText(command));
+    plan.arguments.push_back(ShellCommandOf(command, block));
   } else {
     for (const std::string& word : SplitCommandTail(commandTail)) plan.arguments.push_back(HostText(word));
   }
-  if (block.empty()) block = EnvironmentBlock();
   plan.environment = HostEnvironmentOf(block, posixShell, GetCurrentDrive());
-  if (name == "bash" && plan.arguments.size() == 1) plan.rcFileText = kBashStartup;
+  if (posixShell && plan.arguments.size() == 1) {
+    plan.startupText = ShellStartupText(name, block, GetCurrentDrive());
+    plan.startupVia = name == "bash" ? ExecPlan::StartupVia::kRcFileOption : ExecPlan::StartupVia::kEnvVariable;
+  }
   return doserr::kOk;
 }
 

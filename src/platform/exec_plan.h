@@ -15,11 +15,15 @@ struct ExecPlan {
   std::string hostProgram;               // the host file to execute
   std::vector<std::string> arguments;    // argv, the program's name first
   std::vector<std::string> environment;  // NAME=value entries
-  // For an interactive bash: the start-up file it is given with --rcfile. It
-  // reads the user's usual start-up files and then puts the prompt made from
-  // PROMPT in front of (or in place of) the prompt they set, so that the
-  // reminder of how to get back is not lost to the user's own PS1.
-  std::string rcFileText;
+  // For an interactive POSIX shell: the start-up file it is given. It reads
+  // the user's usual start-up files, then puts the prompt made from PROMPT in
+  // front of (or in place of) the prompt they set, so that the reminder of
+  // how to get back is not lost to the user's own PS1, and makes EXIT in any
+  // case leave the shell as it leaves the DOS command interpreter.
+  std::string startupText;
+  // How the shell gets it: bash by --rcfile, the others through ENV, which
+  // the file itself puts back as the user had it.
+  enum class StartupVia { kNone, kRcFileOption, kEnvVariable } startupVia = StartupVia::kNone;
 };
 
 // Builds the plan for running `programPath` (a DOS path) with `commandTail`
@@ -41,10 +45,13 @@ std::string PromptToPs1(std::string_view prompt, char drive);
 
 // The host environment of a block: PATH in host form; for a POSIX shell also
 // PS1 made from PROMPT (when the prompt's last line would show nothing, the
-// block's own PS1 follows, else the shell's usual "$ " or "# "), and for the
-// bash start-up file ZENT_PS1_HEAD (the prompt's lines before the user's own
-// prompt) or ZENT_PS1 (the whole prompt).
+// block's own PS1 follows, else the shell's usual "$ " or "# "). Nothing
+// else is added.
 std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool posixShell, char drive);
+
+// The start-up file text of an interactive POSIX shell (`shellName` as its
+// file is called) for the environment of `block`.
+std::string ShellStartupText(std::string_view shellName, std::span<const uint8_t> block, char drive);
 
 // The words of a command tail as a DOS program's start-up code splits them:
 // blanks separate, double quotes group (and are dropped).

@@ -1,7 +1,5 @@
 #include "platform/heap_arena.h"
 
-#include <new>
-
 namespace zent::platform {
 namespace {
 constexpr size_t kAlign = 16;
@@ -9,7 +7,7 @@ size_t RoundUp(size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
 }  // namespace
 
 HeapArena::HeapArena(size_t capacity)
-    : capacity_(RoundUp(capacity)), base_(new std::byte[capacity_ ? capacity_ : kAlign]), freeTotal_(0), resource_(*this) {
+    : capacity_(RoundUp(capacity)), base_(new std::byte[capacity_ ? capacity_ : kAlign]), freeTotal_(0) {
   if (capacity_ > 0) InsertFree(0, capacity_);
 }
 
@@ -74,14 +72,5 @@ size_t HeapArena::HeapTop() const {
   auto last = std::prev(used_.end());
   return last->first + last->second;
 }
-
-void* HeapArena::Resource_::do_allocate(size_t bytes, size_t align) {
-  if (align > kAlign) throw std::bad_alloc();
-  void* p = arena_.Allocate(bytes);
-  if (p == nullptr) throw std::bad_alloc();
-  return p;
-}
-
-void HeapArena::Resource_::do_deallocate(void* p, size_t, size_t) { arena_.Free(p); }
 
 }  // namespace zent::platform

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <set>
 
 namespace zent::platform {
@@ -28,20 +27,7 @@ class HeapArena {
   // Writable view of the same bytes (what a program image swapped back in is written to).
   std::byte* Base() { return base_.get(); }
 
-  // A memory resource over the arena; allocation failure throws std::bad_alloc.
-  std::pmr::memory_resource* Resource() { return &resource_; }
-
  private:
-  class Resource_ : public std::pmr::memory_resource {
-   public:
-    explicit Resource_(HeapArena& arena) : arena_(arena) {}
-   private:
-    void* do_allocate(size_t bytes, size_t align) override;
-    void do_deallocate(void* p, size_t, size_t) override;
-    bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
-    HeapArena& arena_;
-  };
-
   void InsertFree(size_t offset, size_t size);
   void EraseFree(std::map<size_t, size_t>::iterator it);
 
@@ -51,7 +37,6 @@ class HeapArena {
   std::multiset<size_t> freeSizes_;
   std::map<size_t, size_t> used_;       // offset -> size
   size_t freeTotal_;
-  Resource_ resource_;
 };
 
 }  // namespace zent::platform

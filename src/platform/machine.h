@@ -83,7 +83,6 @@ class Machine {
   bool TakeMouseEvent(MouseEvent& event);
 
   // True when a key or a mouse event waits.
-  bool InputAvailable() { return KeyAvailable() || MouseEventAvailable(); }
 
   // --- Waiting ---
   // Pauses for `ms` milliseconds (Delay); keys typed meanwhile stay buffered.

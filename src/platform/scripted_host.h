@@ -45,14 +45,12 @@ class ScriptedHost : public Host {
   // --- Records ---
   const std::vector<RecordedTone>& Tones() const { return tones_; }
   int Bells() const { return bells_; }
-  int Presents() const { return presents_; }
   // Every frame shown (one text row per line), kept when recording is on.
   void RecordFrames(bool on) { recordFrames_ = on; }
   const std::vector<std::string>& Frames() const { return frames_; }
   // True when some frame shown so far contained the text.
   bool Showed(const std::string& utf8) const;
   int ChildRuns() const { return childRuns_; }
-  bool ShutDown() const { return shutDown_; }
   int64_t ElapsedMs() const { return nowMs_ - options_.startMs; }
 
   // --- Host ---
@@ -71,7 +69,7 @@ class ScriptedHost : public Host {
   int Rows() const override { return options_.rows; }
   void SuspendForChild(const VideoMemory&) override { ++childRuns_; }
   void ResumeAfterChild() override {}
-  void Shutdown(const VideoMemory&) override { shutDown_ = true; }
+  void Shutdown(const VideoMemory&) override {}
 
  private:
   struct Item {
@@ -84,12 +82,10 @@ class ScriptedHost : public Host {
   int64_t nowMs_;
   std::vector<RecordedTone> tones_;
   int bells_ = 0;
-  int presents_ = 0;
   bool recordFrames_ = true;
   bool armed_ = false;  // the program waits for input: the next item may be taken
   std::vector<std::string> frames_;
   int childRuns_ = 0;
-  bool shutDown_ = false;
 };
 
 }  // namespace zent::platform

@@ -8,12 +8,6 @@ namespace zent::platform {
 
 VideoMemory::VideoMemory(int rows) : rows_(rows), cells_(static_cast<size_t>(rows) * kScreenColumns) {}
 
-void VideoMemory::Resize(int rows) {
-  rows_ = rows;
-  cells_.assign(static_cast<size_t>(rows) * kScreenColumns, Cell{});
-  ++generation;
-}
-
 Cell VideoMemory::At(int row, int column) const {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return Cell{};
   return cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)];

@@ -35,7 +35,6 @@ class VideoMemory {
 
   // Raw linear access (offset = (row - 1) * 80 + column - 1).
   const std::vector<Cell>& Cells() const { return cells_; }
-  std::vector<Cell>& MutableCells() { return cells_; }
 
   // Row text as UTF-8 glyphs (CP437 mapped), and as raw CP437 bytes.
   std::string RowText(int row) const;
@@ -57,8 +56,6 @@ class VideoMemory {
   // Bumped on every change so that back ends can skip an unchanged screen.
   uint64_t generation = 0;
 
-  // Resizes to a new row count (cells cleared).
-  void Resize(int rows);
 
  private:
   int rows_;

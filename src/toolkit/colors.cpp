@@ -75,7 +75,6 @@ void SetFieldHighlightColor(uint8_t fg, uint8_t bg) { SetFieldHighlightAttr(Colo
 void SetFieldHighlightAttr(uint8_t attr) { State().fieldHighlight = MapAttr(attr); }
 
 void SetMonochromeMapping(bool on) { State().monochrome = on; }
-bool MonochromeMapping() { return State().monochrome; }
 uint8_t MapAttr(uint8_t attr) { return State().monochrome ? MonochromeAttr(attr) : attr; }
 
 }  // namespace zent::toolkit

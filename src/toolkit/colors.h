@@ -47,7 +47,6 @@ void SetFieldHighlightAttr(uint8_t attr);
 // Monochrome mapping: when on, colours set through the toolkit are mapped to
 // the mode-7 set (normal 07h, bright 0Fh, reverse 70h, black 00h, blink kept).
 void SetMonochromeMapping(bool on);
-bool MonochromeMapping();
 // The attribute as the mapping shows it (unchanged when the mapping is off).
 uint8_t MapAttr(uint8_t attr);
 

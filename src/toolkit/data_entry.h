@@ -35,18 +35,14 @@ void SetFieldHelp(std::function<void()> help);
 // Function keys (scan codes 59..113) bound to procedures for the following
 // reads; the read then goes on in the same field with its content as it was.
 void BindFunctionKey(uint8_t scan, std::function<void()> proc);
-void UnbindFunctionKey(uint8_t scan);
 
 // Read options: the bell when typing fills a field (or a key finds it full),
 // and Esc ending a read. Both off at start.
 void SetBellOnFull(bool on);
 void SetEscEndsRead(bool on);
-bool BellOnFull();
-bool EscEndsRead();
 
 // Insert mode of the editing (toggled by Ins; overwrite at start) and the
 // cursor shape that shows it.
-bool InsertMode();
 void SetInsertMode(bool on);
 uint16_t InsertModeCursorShape();
 

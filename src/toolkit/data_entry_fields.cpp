@@ -104,14 +104,10 @@ void BindFunctionKey(uint8_t scan, std::function<void()> proc) {
   DataEntry().functionKeys[scan] = std::move(proc);
 }
 
-void UnbindFunctionKey(uint8_t scan) { DataEntry().functionKeys.erase(scan); }
 
 void SetBellOnFull(bool on) { DataEntry().bellOnFull = on; }
 void SetEscEndsRead(bool on) { DataEntry().escEndsRead = on; }
-bool BellOnFull() { return DataEntry().bellOnFull; }
-bool EscEndsRead() { return DataEntry().escEndsRead; }
 
-bool InsertMode() { return DataEntry().insertMode; }
 void SetInsertMode(bool on) { DataEntry().insertMode = on; }
 uint16_t InsertModeCursorShape() { return DataEntry().insertMode ? 0x0007 : platform::kCursorNormal; }
 

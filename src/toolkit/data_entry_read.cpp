@@ -39,15 +39,21 @@ class Reader {
     for (const FieldDefinition& f : fields_) editors_.emplace_back(f);
   }
 
+  // The cursor shows where the user types, whatever shape the caller left
+  // (a menu or a kept dialog may have hidden it); the caller's shape comes
+  // back when the read ends.
   ReadResult Run() {
+    const uint16_t callerShape = GetCursorShape();
     for (const FieldDefinition& f : fields_)
       if (!f.prompt.empty()) PutText(f.column, f.row, f.prompt, PromptAttr());
     for (size_t i = 0; i < editors_.size(); ++i) Draw(static_cast<int>(i), false);
     Enter(0, false);
     while (!done_) {
       PlaceCursor();
+      if (!platform::CurrentMachine().Video().CursorVisible()) SetCursorShape(InsertModeCursorShape());
       Handle(ReadKeyWord());
     }
+    SetCursorShape(callerShape);
     DataEntry().currentField = 0;
     return result_;
   }
@@ -82,10 +88,18 @@ class Reader {
     Draw(current_, true);
   }
 
-  // Leaves the current field for another; an out-of-range value stays with a beep.
+  // An out-of-range value keeps the read on its field, with a beep; the field
+  // starts again as on entry, so that what the user types next replaces it.
+  void Refuse() {
+    Editor().StartAgain();
+    Draw(current_, true);
+    Beep();
+  }
+
+  // Leaves the current field for another; an out-of-range value is refused.
   void MoveTo(int index, bool atEnd = false) {
     if (!Editor().InRange()) {
-      Beep();
+      Refuse();
       return;
     }
     Draw(current_, false);
@@ -100,7 +114,7 @@ class Reader {
         Draw(current_, false);
         Enter(index, false);
       }
-      Beep();
+      Refuse();
       return;
     }
     for (const FieldEditor& e : editors_) e.WriteBack();

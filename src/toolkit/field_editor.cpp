@@ -21,7 +21,7 @@ FieldEditor::FieldEditor(const FieldDefinition& field) : field_(&field) {
 void FieldEditor::Begin(bool atEnd) {
   entryContent_ = content_;
   position_ = atEnd && field_->choices.empty() ? static_cast<int>(content_.size()) : 0;
-  fresh_ = true;
+  replaceNext_ = field_->replaceOnFirstKey;
 }
 
 TypeResult FieldEditor::Type(uint8_t ch, bool insertMode) {
@@ -31,16 +31,16 @@ TypeResult FieldEditor::Type(uint8_t ch, bool insertMode) {
     auto it = std::find(f.choices.begin(), f.choices.end(), content_);
     size_t next = it == f.choices.end() ? 0 : (static_cast<size_t>(it - f.choices.begin()) + 1) % f.choices.size();
     content_ = f.choices[next].substr(0, static_cast<size_t>(f.width));
-    fresh_ = false;
+    replaceNext_ = false;
     return TypeResult::kAccepted;
   }
   if (f.IsNumber() && (ch < '0' || ch > '9')) return TypeResult::kIgnored;
   if (f.upperCase) ch = runtime::UpCase(ch);
-  if (fresh_ && f.replaceOnFirstKey) {
+  if (replaceNext_) {
     content_.clear();
     position_ = 0;
   }
-  fresh_ = false;
+  replaceNext_ = false;
   size_t pos = static_cast<size_t>(position_);
   if (insertMode || pos >= content_.size()) {
     if (content_.size() >= static_cast<size_t>(f.width)) return TypeResult::kRefused;
@@ -53,45 +53,50 @@ TypeResult FieldEditor::Type(uint8_t ch, bool insertMode) {
 }
 
 void FieldEditor::Backspace() {
-  fresh_ = false;
+  replaceNext_ = false;
   if (!field_->choices.empty() || position_ == 0) return;
   content_.erase(static_cast<size_t>(--position_), 1);
 }
 
 void FieldEditor::Delete() {
-  fresh_ = false;
+  replaceNext_ = false;
   if (!field_->choices.empty() || position_ >= static_cast<int>(content_.size())) return;
   content_.erase(static_cast<size_t>(position_), 1);
 }
 
 void FieldEditor::Home() {
-  fresh_ = false;
+  replaceNext_ = false;
   position_ = 0;
 }
 
 void FieldEditor::End() {
-  fresh_ = false;
+  replaceNext_ = false;
   if (field_->choices.empty()) position_ = static_cast<int>(content_.size());
 }
 
 bool FieldEditor::Left() {
-  fresh_ = false;
+  replaceNext_ = false;
   if (!field_->choices.empty() || position_ == 0) return false;
   --position_;
   return true;
 }
 
 bool FieldEditor::Right() {
-  fresh_ = false;
+  replaceNext_ = false;
   if (!field_->choices.empty() || position_ >= static_cast<int>(content_.size())) return false;
   ++position_;
   return true;
 }
 
+void FieldEditor::StartAgain() {
+  position_ = 0;
+  replaceNext_ = true;
+}
+
 void FieldEditor::Restore() {
   content_ = entryContent_;
   position_ = 0;
-  fresh_ = true;
+  replaceNext_ = field_->replaceOnFirstKey;
 }
 
 long FieldEditor::NumberValue() const {

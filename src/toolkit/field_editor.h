@@ -28,15 +28,17 @@ class FieldEditor {
   bool Right();
   // Ctrl-U: the content it had when the field became current.
   void Restore();
+  // A value refused by the range: the field starts again as on entry, the
+  // cursor at its start, and the first printable key replaces the content.
+  void StartAgain();
   // A cursor or editing key keeps the content for "@K".
-  void KeepContent() { fresh_ = false; }
+  void KeepContent() { replaceNext_ = false; }
 
   bool InRange() const;
   void WriteBack() const;
 
   // The content padded with blanks to the field's width.
   std::string Shown() const;
-  const std::string& Content() const { return content_; }
   int Position() const { return position_; }
   const FieldDefinition& Field() const { return *field_; }
 
@@ -47,7 +49,7 @@ class FieldEditor {
   std::string content_;
   std::string entryContent_;
   int position_ = 0;
-  bool fresh_ = true;
+  bool replaceNext_ = false;  // the next printable key replaces the content ("@K", a refusal)
 };
 
 }  // namespace zent::toolkit::detail

@@ -87,6 +87,10 @@ bool IsItemChar(uint8_t ch) { return (ch >= 33 && ch <= 175) || ch >= 224; }
 
 bool IsLetterChar(uint8_t ch) { return (ch >= 33 && ch <= 168) || (ch >= 224 && ch <= 240); }
 
+bool HoldsVerticalItem(std::string_view shown) {
+  return std::any_of(shown.begin(), shown.end(), [](char ch) { return MarksVerticalItem(static_cast<uint8_t>(ch)); });
+}
+
 std::vector<MenuItem> FindMenuItems(const platform::VideoMemory& video, int left, int top, int right, int bottom) {
   if (top == bottom) return HorizontalItems(video, left, top, right);
   return VerticalItems(video, left, top, right, bottom);

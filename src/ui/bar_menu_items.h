@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/video_memory.h"
@@ -23,6 +24,9 @@ struct MenuItem {
 bool IsItemChar(uint8_t ch);
 // Characters that can be a hot letter.
 bool IsLetterChar(uint8_t ch);
+// Whether a row of a vertical menu showing this text is an item; a row of
+// blanks or line-drawing characters is passed over.
+bool HoldsVerticalItem(std::string_view shown);
 
 // The items of the rectangle in screen order, at most kMaxMenuItems; top ==
 // bottom gives a horizontal menu, otherwise one item per row that holds text.

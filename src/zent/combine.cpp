@@ -28,11 +28,18 @@ bool OutputExists(std::string_view name) {
   return platform::FindFirst(name, kReadOnly | kHidden | kSystem | kArchive, rec) == platform::doserr::kOk;
 }
 
-void CreateEmptyOutput() {
+// Creates the output file empty (or empties it). A name that cannot be
+// created (a wildcard, a missing directory, a directory, a read-only file) is
+// the user's mistake: the error box, and false.
+bool CreateEmptyOutput() {
   runtime::TextFile& out = CombineOutput();
   runtime::Assign(out, Run().outputName.view());
-  runtime::Rewrite(out);
+  if (runtime::TryIo([&] { runtime::Rewrite(out); }) != 0) {
+    ShowError("Combining...", "Creating Output File");
+    return false;
+  }
   runtime::Close(out);
+  return true;
 }
 
 // Copies one input file onto the end of the output by the text-file rules,
@@ -97,19 +104,23 @@ void Combine() {
     return;
   }
   ui::SetDialogTitle(8, 164, " Current Action  ");
+  bool goOn = true;  // false after Bail Out or an output that cannot be created
   if (OutputExists(run.outputName.view())) {
     uint8_t answer = ui::MessageDialog(
         "The File: " + run.outputName.str() +
             ";Exists... What should I do?;Append will ADD to the file..;Overwrite will Erase and Re-Create..;"
             "Bail Out will Abort and Exit...",
         "BUTTONS=Append Overwrite Bail\xFFOut!");
-    if (answer == 'B') {
-      ResetTagStatus();
-      return;
-    }
-    if (answer == 'O') CreateEmptyOutput();
+    if (answer == 'B')
+      goOn = false;
+    else if (answer == 'O')
+      goOn = CreateEmptyOutput();
   } else {
-    CreateEmptyOutput();
+    goOn = CreateEmptyOutput();
+  }
+  if (!goOn) {
+    ResetTagStatus();
+    return;
   }
 
   runtime::TextFile& out = CombineOutput();

@@ -35,10 +35,4 @@ bool PrinterWrite(std::string_view bytes) {
   return code == platform::doserr::kOk && done == bytes.size();
 }
 
-void ClosePrinter() {
-  PrinterState& p = Printer();
-  if (p.open) platform::DosClose(p.handle);
-  p.open = false;
-}
-
 }  // namespace zent::app

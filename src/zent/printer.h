@@ -9,6 +9,5 @@ namespace zent::app {
 void OpenPrinter();
 // Writes the bytes and flushes them; false when the printer is not ready.
 bool PrinterWrite(std::string_view bytes);
-void ClosePrinter();
 
 }  // namespace zent::app

@@ -7,6 +7,7 @@
 #include "filelist/directory_listing.h"
 #include "platform/dos.h"
 #include "platform/video_memory.h"
+#include "runtime/io_result.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "toolkit/keyboard.h"
@@ -38,7 +39,13 @@ void QuickView() {
   ShowHostName(runtime::TrimRight(name), 28 + static_cast<int>(name.size()) + 3);
   runtime::TextFile file;
   runtime::Assign(file, runtime::TrimRight(name));
-  runtime::Reset(file);
+  // A name that cannot be opened (a directory entry, a file of another
+  // directory, an unreadable file) gets the error box, and the list goes on.
+  if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
+    toolkit::PopWindow();
+    ShowError("Quick View...", "File Access");
+    return;
+  }
   std::vector<std::string> lines = ReadViewLines(file);
   for (size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) WriteAt(lines[i], 2, 17 + static_cast<int>(i), 0x30);

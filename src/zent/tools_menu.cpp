@@ -1,8 +1,10 @@
 #include "zent/tools_menu.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/config_file.h"
 #include "filelist/file_lists.h"
@@ -16,8 +18,10 @@
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "ui/bar_menu.h"
+#include "ui/bar_menu_items.h"
 #include "ui/clock.h"
 #include "ui/string_menu.h"
+#include "ui/string_menu_layout.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
 
@@ -30,6 +34,30 @@ const config::ExternalProgramEntry& Program(int i) { return config::Config().pro
 
 bool ProgramsOffered() { return Program(0).command.view().find('.') != std::string_view::npos; }
 
+std::string MenuTextOf() {
+  std::string text = "[C]hange Current Dir  \x10;[D]elete Backups;D[o]s Shell;[F]ile Manager";
+  if (ProgramsOffered())
+    for (int i = 0; i < 3; ++i) text += ";" + Program(i).menuText.str();
+  return text;
+}
+
+// The program behind a menu item past the fixed four, or -1. The menu passes
+// over a row that shows nothing (an empty menu text), so the items are
+// counted as the menu counts them: each item shows and runs its own program.
+int ProgramOfItem(int item) {
+  std::vector<int> owners(4, -1);  // the program of each row
+  if (ProgramsOffered())
+    for (int i = 0; i < 3; ++i) {
+      std::string_view text = Program(i).menuText.view();
+      owners.insert(owners.end(), 1 + std::count(text.begin(), text.end(), ';'), i);
+    }
+  std::vector<std::string> rows = ui::ParseMenuItems(MenuTextOf(), ';').items;
+  int number = 0;
+  for (size_t row = 0; row < rows.size() && row < owners.size(); ++row)
+    if (ui::HoldsVerticalItem(rows[row]) && ++number == item) return owners[row];
+  return -1;
+}
+
 void ToolsHelp() {
   int item = ui::MenuChoice();
   switch (item) {
@@ -37,20 +65,11 @@ void ToolsHelp() {
     case 2: WriteHelpLine("Erase all *.BAK files in current directory", kToolsHelpWidth); break;
     case 3: WriteHelpLine("Execute DOS command, Run any program (with search)", kToolsHelpWidth); break;
     case 4: WriteHelpLine("Run the File Manager...", kToolsHelpWidth); break;
-    case 5:
-    case 6:
-    case 7:
-      WriteHelpLine(Program(item - 5).helpLine.str() + Run().blankText.str(), 0);
+    default:
+      if (int program = ProgramOfItem(item); program >= 0)
+        WriteHelpLine(Program(program).helpLine.str() + Run().blankText.str(), 0);
       break;
-    default: break;
   }
-}
-
-std::string MenuTextOf() {
-  std::string text = "[C]hange Current Dir  \x10;[D]elete Backups;D[o]s Shell;[F]ile Manager";
-  if (ProgramsOffered())
-    for (int i = 0; i < 3; ++i) text += ";" + Program(i).menuText.str();
-  return text;
 }
 
 void ChangeDirectoryLoop() {
@@ -63,7 +82,11 @@ void ChangeDirectoryLoop() {
       return;
     }
     if ((filelist::PickedEntry().attr & platform::dosattr::kDirectory) == 0) return;
-    if (uint16_t code = platform::ChangeDir(name); code != platform::doserr::kOk) runtime::RunErrorHalt(code);
+    // A directory the user cannot enter gets the error box; the list stays.
+    if (platform::ChangeDir(name) != platform::doserr::kOk) {
+      ShowError("Changing Directory...", "Directory Access");
+      continue;
+    }
     WriteAt("Changed To => " + platform::GetCurrentDir() + std::string(11, ' '), 1, 1, 0x4E);
   }
 }
@@ -161,10 +184,9 @@ void ToolsMenu() {
       break;
     case 3: DosShell(); break;
     case 4: filemgr::FileManager(); break;
-    case 5:
-    case 6:
-    case 7: RunProgram(Program(ui::MenuChoice() - 5).command.str()); break;
-    default: break;
+    default:
+      if (int program = ProgramOfItem(ui::MenuChoice()); program >= 0) RunProgram(Program(program).command.str());
+      break;
   }
 }
 

@@ -2,18 +2,19 @@
 mouse, a too-small terminal, and the terminal handed back on every way out."""
 
 import os
+import shlex
+import shutil
 import signal
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests, style_of  # noqa: E402
+from tmux_harness import SHELL_MARKER, TmuxSession, alias_dir, parse_args, require_tmux, run_tests, style_of  # noqa: E402
 
 require_tmux()
 ARGS = parse_args()
 DEMO = os.path.join(os.path.abspath(ARGS.build), "terminal_demo")
-WORK = tempfile.mkdtemp(prefix="zent-term-smoke-")
+WORK = alias_dir("Terminal Smoke Run")
 
 # ANSI colour numbers of the PC's colours 0-15 (blue 1 is ANSI 4, red 4 is ANSI 1).
 ANSI_OF_PC = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
@@ -34,6 +35,11 @@ def start(session):
         session.kill()
         raise
     return session
+
+
+def assert_exit(s, expected):
+    code = s.wait_exit()
+    assert code == expected, "the demo ended with %d, not %d" % (code, expected)
 
 
 def assert_terminal_restored(s):
@@ -63,9 +69,9 @@ def test_box_glyphs_and_colours():
         for color in range(1, 16):
             assert style_of(styled[6][11 + color][1]).get("fg") == ANSI_OF_PC[color], (color, styled[6][11 + color])
         assert style_of(styled[7][18][1]).get("blink"), styled[7][18]
-        assert s.display("#{mouse_any_flag}") == "1" and s.display("#{mouse_sgr_flag}") == "1"
-        assert "Mouse: present" in rows[5]
-        assert s.cursor() == (5, 34)
+        assert s.display("#{mouse_any_flag}") == "1" and s.display("#{mouse_sgr_flag}") == "1", "no mouse reports"
+        assert "Mouse: present" in rows[5], rows[5]
+        s.wait_cursor(5, 34)
 
 
 def test_no_color_shows_monochrome():
@@ -84,11 +90,11 @@ def test_keys_reach_the_program_as_bios_words():
         s.send_keys("F12", "Enter", "BSpace", "PPage", "DC")
         s.send_text("é")
         s.wait_for("8600 1C0D 0E08 4900 5300 0082")
-        assert "Last: " in s.row(9)
+        assert "Last: " in s.row(9), s.row(9)
         s.send_keys("S-F1", "C-F2", "M-x", "C-Left")
         s.wait_for("5400 5F00 2D00 7300")
         # Ctrl-C was a key, not a signal: the program still runs.
-        assert not os.path.exists(s.exit_file)
+        assert not os.path.exists(s.exit_file), "Ctrl-C ended the program"
 
 
 def test_esc_alone_after_a_pause_is_esc():
@@ -96,7 +102,7 @@ def test_esc_alone_after_a_pause_is_esc():
         s.send_keys("Left")
         s.wait_for("Last: Left")
         s.send_keys("Escape")
-        assert s.wait_exit() == 0
+        assert_exit(s, 0)
 
 
 def test_mouse_press_drag_release():
@@ -112,7 +118,7 @@ def test_mouse_press_drag_release():
 def test_exit_leaves_last_frame_and_shell_below():
     with start(demo()) as s:
         s.send_keys("Escape")
-        assert s.wait_exit() == 0
+        assert_exit(s, 0)
         s.wait_for(SHELL_MARKER)
         rows = s.rows()
         assert_box_shown(rows)
@@ -124,7 +130,7 @@ def test_exit_leaves_last_frame_and_shell_below():
 def test_sigterm_restores_the_terminal():
     with start(demo()) as s:
         s.signal(signal.SIGTERM)
-        assert s.wait_exit() == 128 + signal.SIGTERM
+        assert_exit(s, 128 + signal.SIGTERM)
         s.wait_for(SHELL_MARKER)
         assert_box_shown(s.rows())
         assert_terminal_restored(s)
@@ -134,7 +140,7 @@ def test_sighup_and_outside_sigint_restore_the_terminal():
     for number in (signal.SIGHUP, signal.SIGINT):
         with start(demo()) as s:
             s.signal(number)
-            assert s.wait_exit() == 128 + number, number
+            assert_exit(s, 128 + number)
             s.wait_for(SHELL_MARKER)
             assert_terminal_restored(s)
 
@@ -142,29 +148,30 @@ def test_sighup_and_outside_sigint_restore_the_terminal():
 def test_crash_restores_the_terminal():
     with start(demo()) as s:
         s.send_text("!")  # the demo aborts on "!"
-        assert s.wait_exit() == 128 + signal.SIGABRT
+        assert_exit(s, 128 + signal.SIGABRT)
         s.wait_for(SHELL_MARKER)
         assert_terminal_restored(s)
 
 
 def test_child_gets_the_terminal_and_the_screen_comes_back():
     child_tty = os.path.join(WORK, "child-tty")
-    command = "stty -g > %s; printf 'CHILD RAN'; sleep 1" % child_tty
+    # The child stays a second so that the test can see the terminal it got.
+    command = "stty -g > %s; printf 'CHILD RAN'; sleep 1" % shlex.quote(child_tty)
     with start(demo(DEMO_CHILD=command)) as s:
         s.send_keys("F2")
         s.wait_for("CHILD RAN")
         # While the child runs the terminal is in its normal state.
-        assert s.display("#{mouse_any_flag}") == "0"
-        assert s.display("#{cursor_flag}") == "1"
+        assert s.display("#{mouse_any_flag}") == "0", "mouse reports on while the child runs"
+        assert s.display("#{cursor_flag}") == "1", "cursor hidden while the child runs"
         s.wait_for("Child status 0")
         rows = s.rows()
         assert_box_shown(rows)
         assert "CHILD RAN" not in "\n".join(rows), "screen not redrawn after the child"
-        assert s.display("#{mouse_any_flag}") == "1"
+        assert s.display("#{mouse_any_flag}") == "1", "mouse reports not back on after the child"
         s.send_keys("Down")
         s.wait_for("Last: Down")
         s.send_keys("Escape")
-        assert s.wait_exit() == 0
+        assert_exit(s, 0)
         s.wait_for(SHELL_MARKER)
         with open(child_tty) as f:
             assert f.read().strip() == s.tty_states()[0], "the child got the terminal in raw mode"
@@ -177,12 +184,12 @@ def test_speaker_rings_the_bell_once_per_tone_sequence():
         s.wait_for("Beeped")
         s.send_keys("Up")
         s.wait_for("Last: Up")
-        s._wait(lambda: s.bells() >= 1, 5, "a bell")
-        time.sleep(0.5)  # a pause: the next beep is a new tone sequence
+        s.wait_bells(1)
+        time.sleep(0.5)  # the pause itself is tested: after it the next beep is a new tone sequence
         s.send_keys("F9")
-        s._wait(lambda: s.bells() >= 2, 5, "a second bell")
+        s.wait_bells(2)
         s.send_keys("Escape")
-        assert s.wait_exit() == 0
+        assert_exit(s, 0)
         assert s.bells() == 2, s.bells()
 
 
@@ -196,4 +203,7 @@ def test_small_terminal_shows_a_notice_until_resized():
 
 
 if __name__ == "__main__":
-    run_tests(dict(globals()))
+    try:
+        run_tests(dict(globals()))
+    finally:
+        shutil.rmtree(WORK, ignore_errors=True)

@@ -5,11 +5,9 @@ configuration, the dialogs' frames, shadows and colours, and a whole combine."""
 import os
 import shutil
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests, style_of  # noqa: E402
+from tmux_harness import SHELL_MARKER, TmuxSession, alias_dir, parse_args, require_tmux, run_tests, style_of  # noqa: E402
 
 require_tmux()
 ARGS = parse_args()
@@ -20,7 +18,7 @@ ANSI_OF_PC = [0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15]
 
 
 def workdir():
-    return tempfile.mkdtemp(prefix="zent-e2e-work-")
+    return alias_dir("Zent E2E Run")
 
 
 def zent(cwd, *args):
@@ -37,28 +35,45 @@ def assert_closing_note(rows):
     assert rows[2][0] == "╓" and rows[5][0] == "╙", rows[2:6]
 
 
+def highlighted(s, name):
+    """True when the list line showing `name` is in the highlight colour."""
+    rows = s.rows()
+    line = next((i for i, r in enumerate(rows) if name in r), None)
+    if line is None:
+        return False
+    return style_of(s.styled_rows()[line][rows[line].index(name)][1]) == pc_style(15, 5)
+
+
+def wait_highlight(s, name):
+    s.wait_until(lambda s: highlighted(s, name), what="%s highlighted in the list" % name)
+
+
+def quit_zent(s):
+    s.send_keys("q")
+    s.wait_for("Are you sure you want to Quit?")
+    s.send_keys("y")
+    code = s.wait_exit()
+    assert code == 0, "zent ended with %d" % code
+
+
 def test_first_start_shows_status_and_clock_then_quits_with_the_closing_note():
     cwd = workdir()
     with zent(cwd) as s:
-        s.wait_for("Tagged:")
-        time.sleep(1.3)  # the one-second note about the new configuration
+        s.wait_for("Creating New -> ")
         s.wait_for("Set Mask")
-        row = s.row(1)
+        row = s.wait_row(1, lambda r: ":" in r[67:79], what="the clock on row 1")
         assert row[27:30] == "*.*", row
         assert row[50] == "0", row
         first = row[67:79]
-        assert ":" in first and ("am" in first or "pm" in first), first
-        time.sleep(1.6)
-        assert s.row(1)[67:79] != first, "the clock does not advance"
+        assert "am" in first or "pm" in first, first
+        # The clock goes on by itself: the second changes with no key pressed.
+        s.wait_row(1, lambda r: r[67:79].strip() and r[67:79] != first, timeout=5, what="the clock to advance")
         with open(os.path.join(cwd, "ZENT.CFG"), "rb") as f:
             record = f.read()
-        assert len(record) == 374
+        assert len(record) == 374, len(record)
         assert record[41:54] == b"\x0cNot Defined!" and record[246:251] == b"\x04NONE", record[:60]
-        assert record[0] == 0 and record[294:] == bytes(80)
-        s.send_keys("q")
-        s.wait_for("Are you sure you want to Quit?")
-        s.send_keys("y")
-        assert s.wait_exit() == 0
+        assert record[0] == 0 and record[294:] == bytes(80), record
+        quit_zent(s)
         s.wait_for(SHELL_MARKER)
         rows = s.rows()
         assert_closing_note(rows)
@@ -74,11 +89,12 @@ def test_bad_directory_argument_shows_light_red_message_and_exits_0():
         line = next(i for i, r in enumerate(s.rows()) if "Invalid Directory" in r)
         col = s.rows()[line].index("Invalid")
         assert style_of(styled[line][col][1]).get("fg") == ANSI_OF_PC[12], styled[line][col]
-        assert s.wait_exit(timeout=10) == 0
+        code = s.wait_exit(timeout=10)
+        assert code == 0, "zent ended with %d" % code
         s.wait_for(SHELL_MARKER)
         assert_closing_note(s.rows())
-        assert s.bells() >= 1
-        assert not os.path.exists(os.path.join(cwd, "ZENT.CFG"))
+        s.wait_bells(1)
+        assert not os.path.exists(os.path.join(cwd, "ZENT.CFG")), os.listdir(cwd)
     shutil.rmtree(cwd, ignore_errors=True)
 
 
@@ -89,9 +105,10 @@ def test_short_configuration_reports_error_100_and_exits_0_after_a_key():
     with zent(cwd) as s:
         s.wait_for("Error: 100")
         screen = s.capture()
-        assert "An ERROR has occured!" in screen and "Press any key to Exit..." in screen
+        assert "An ERROR has occured!" in screen and "Press any key to Exit..." in screen, screen
         s.send_keys("x")
-        assert s.wait_exit() == 0
+        code = s.wait_exit()
+        assert code == 0, "zent ended with %d" % code
         s.wait_for(SHELL_MARKER)
         assert_closing_note(s.rows())
     shutil.rmtree(cwd, ignore_errors=True)
@@ -101,7 +118,6 @@ def test_quit_dialog_frame_shadow_and_colours():
     cwd = workdir()
     with zent(cwd) as s:
         s.wait_for("Set Mask")
-        time.sleep(1.2)
         s.send_keys("q")
         s.wait_for("Are you sure you want to Quit?")
         rows = s.rows()
@@ -109,7 +125,7 @@ def test_quit_dialog_frame_shadow_and_colours():
         left = rows[top].index("╓")
         right = rows[top].index("╖")
         bottom = next(i for i in range(top + 1, 25) if rows[i][left] == "╙")
-        assert rows[bottom][right] == "╜"
+        assert rows[bottom][right] == "╜", rows[bottom]
         styled = s.styled_rows()
         # Style 228 shades the frame: light edge (light blue) at the top and left,
         # dark edge (black) at the bottom and right, on the frame's blue; the
@@ -140,7 +156,6 @@ def test_combine_three_files_in_an_order_of_the_users_own():
             f.write(data)
     with zent(cwd) as s:
         s.wait_for("Set Mask")
-        time.sleep(1.2)
         s.send_keys("o")
         s.wait_for("Enter the name of the file to be created..")
         s.send_text("out.txt")
@@ -153,15 +168,24 @@ def test_combine_three_files_in_an_order_of_the_users_own():
         s.send_keys("s")
         s.wait_for("Tag Files")
         # The list is A.TXT, B.TXT, C.TXT, ZENT.CFG: tag C, then A, then B.
-        s.send_keys("c", "Space", "Home", "Space", "Space", "Enter")
+        # A key typed while the letter search still runs stops it and is
+        # thrown away, so each key waits for the highlight the last one moved.
+        wait_highlight(s, "A.TXT")
+        s.send_keys("c")
+        wait_highlight(s, "C.TXT")
+        s.send_keys("Space")
+        wait_highlight(s, "ZENT.CFG")
+        s.send_keys("Home")
+        wait_highlight(s, "A.TXT")
+        s.send_keys("Space")
+        wait_highlight(s, "B.TXT")
+        s.send_keys("Space", "Enter")
         s.wait_for("CONFIRM! Combine (3) Files Now? (Y/N)")
         s.send_keys("y")
+        s.wait_for("Combining C.TXT => OUT.TXT")
         s.wait_for("Tagged: 0", timeout=15)
-        time.sleep(0.3)
-        s.send_keys("q")
-        s.wait_for("Are you sure you want to Quit?")
-        s.send_keys("y")
-        assert s.wait_exit() == 0
+        s.wait_gone("Combining ")
+        quit_zent(s)
     with open(os.path.join(cwd, "OUT.TXT"), "rb") as f:
         out = f.read()
     blank = b" " * 39 + b"\r\n"
@@ -174,7 +198,6 @@ def test_dos_shell_reminds_how_to_return_and_gives_the_screen_back():
     cwd = workdir()
     with zent(cwd) as s:
         s.wait_for("Set Mask")
-        time.sleep(1.2)
         s.send_keys("t")
         s.wait_for("Dos Shell")
         s.send_keys("o")
@@ -187,13 +210,9 @@ def test_dos_shell_reminds_how_to_return_and_gives_the_screen_back():
         s.send_keys("Enter")
         s.wait_for("Mask: *.*")
         # The bar opens on Select Files, the item the Tools menu left.
-        styled = s.styled_rows()
-        assert style_of(styled[1][30][1]) == pc_style(15, 5), styled[1][30]
-        s.send_keys("q")
-        s.wait_for("Are you sure you want to Quit?")
-        s.send_keys("y")
-        assert s.wait_exit() == 0
-    assert not os.path.exists(os.path.join(cwd, "$ZENTSWP.$$$"))
+        s.wait_style(2, 31, pc_style(15, 5))
+        quit_zent(s)
+    assert not os.path.exists(os.path.join(cwd, "$ZENTSWP.$$$")), os.listdir(cwd)
     shutil.rmtree(cwd, ignore_errors=True)
 
 

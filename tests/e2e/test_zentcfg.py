@@ -6,10 +6,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests  # noqa: E402
+from tmux_harness import SHELL_MARKER, TmuxSession, alias_dir, parse_args, require_tmux, run_tests  # noqa: E402
 
 require_tmux()
 ARGS = parse_args()
@@ -17,7 +16,7 @@ ZENTCFG = os.path.join(os.path.abspath(ARGS.build), "zentcfg")
 
 
 def workdir():
-    return tempfile.mkdtemp(prefix="zentcfg-e2e-work-")
+    return alias_dir("Zentcfg E2E Run")
 
 
 def zentcfg(cwd, *args):
@@ -56,10 +55,11 @@ def test_entry_typed_and_saved_in_an_empty_directory():
         s.wait_for("Set External programs")
         s.send_keys("q")
         s.wait_for("Save CHANGED configuration")
-        assert "Save  √" in s.capture()
+        s.wait_for("Save  √")
         s.send_keys("s")
-        s.wait_for("Writing Configuration: -> ZENT.CFG")
-        assert s.wait_exit(timeout=10) == 0
+        s.wait_for("Writing Configuration: -> ")
+        code = s.wait_exit(timeout=10)
+        assert code == 0, "zentcfg ended with %d" % code
         s.wait_for(SHELL_MARKER)
         assert_banner(s.rows(), "New Configuration saved.....")
     with open(os.path.join(cwd, "ZENT.CFG"), "rb") as f:
@@ -76,11 +76,12 @@ def test_bad_directory_argument_rings_and_ends_with_the_banner():
     cwd = workdir()
     with zentcfg(cwd, "NOSUCHDIR") as s:
         s.wait_for("Invalid Directory! - Aborting!")
-        assert s.wait_exit(timeout=10) == 0
+        code = s.wait_exit(timeout=10)
+        assert code == 0, "zentcfg ended with %d" % code
         s.wait_for(SHELL_MARKER)
         assert_banner(s.rows(), "No Changes.....")
-        assert s.bells() >= 1
-    assert os.listdir(cwd) == []
+        s.wait_bells(1)
+    assert os.listdir(cwd) == [], os.listdir(cwd)
     shutil.rmtree(cwd, ignore_errors=True)
 
 

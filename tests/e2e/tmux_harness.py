@@ -6,15 +6,22 @@ command runs under a small shell wrapper that records its process id and, when
 it ends, its exit status; the pane then stays open so that what the program
 left on the terminal can still be read.
 
-    with TmuxSession([binary], cwd=tmp) as s:
+    with TmuxSession([binary], cwd=alias_dir()) as s:
         s.wait_for("Main menu")
         s.send_keys("Down", "Enter")
+        s.wait_style(2, 31, {"fg": 15, "bg": 5})
         rows = s.rows()
         code = s.wait_exit()
+
+A step never sleeps for a fixed time: it waits for what the screen shows (a
+text, a row, a cell's style, the cursor, a bell, the exit status), and a wait
+that times out fails with the screen as it was. Each session has a tmux
+server of its own, so scripts run side by side.
 """
 
 import argparse
 import os
+import random
 import re
 import shlex
 import shutil
@@ -56,6 +63,22 @@ def _terminal_type():
 
 class WaitTimeout(AssertionError):
     pass
+
+
+def alias_dir(label="Zent E2E Run"):
+    """A new empty directory whose name needs an alias: long, with spaces and
+    mixed case, e.g. "/tmp/Q7xk2B Zent E2E Run". The name starts with six
+    random characters so that its alias differs from every other run's from
+    the first character on, whatever runs beside it."""
+    letters = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghjkmnpqrstuvwxyz23456789"
+    while True:
+        token = random.choice(letters[:24]) + "".join(random.choice(letters) for _ in range(5))
+        path = os.path.join(tempfile.gettempdir(), "%s %s" % (token, label))
+        try:
+            os.mkdir(path, 0o700)
+        except FileExistsError:
+            continue
+        return path
 
 
 class TmuxSession:
@@ -191,6 +214,19 @@ class TmuxSession:
         return int(y) + 1, int(x) + 1
 
     # --- waiting ---
+    # Every wait polls the pane until its condition holds and fails after
+    # `timeout` seconds with what the screen showed last.
+    def wait_until(self, condition, timeout=10.0, what="a condition"):
+        """Waits until condition(session) is true; returns its value."""
+        result = [None]
+
+        def holds():
+            result[0] = condition(self)
+            return result[0]
+
+        self._wait(holds, timeout, lambda: "%s; the screen shows:\n%s" % (what, self._screen_text()))
+        return result[0]
+
     def wait_for(self, text, timeout=10.0):
         """Waits until `text` (a string or compiled regex) shows; returns the screen text."""
         screen = [""]
@@ -202,12 +238,47 @@ class TmuxSession:
         self._wait(found, timeout, lambda: "%r on the screen; it shows:\n%s" % (text, screen[0]))
         return screen[0]
 
+    def wait_gone(self, text, timeout=10.0):
+        """Waits until `text` no longer shows; returns the screen text."""
+        def gone(s):
+            screen = s.capture()
+            return screen if text not in screen else None
+
+        return self.wait_until(gone, timeout, "%r to leave the screen" % text)
+
+    def wait_row(self, number, predicate, timeout=10.0, what=None):
+        """Waits until predicate(row text) holds for row `number` (1-based); returns the row."""
+        def holds(s):
+            row = s.row(number)
+            return row if predicate(row) else None
+
+        return self.wait_until(holds, timeout, what or "row %d to change" % number)
+
+    def wait_style(self, row, column, style, timeout=10.0):
+        """Waits until the cell at (row, column), both 1-based, has `style` (a
+        dict as style_of gives); returns the styled rows."""
+        def matches(s):
+            styled = s.styled_rows()
+            return styled if style_of(styled[row - 1][column - 1][1]) == style else None
+
+        return self.wait_until(matches, timeout, "style %r at row %d column %d" % (style, row, column))
+
+    def wait_cursor(self, row, column, timeout=10.0):
+        """Waits until the cursor stands at (row, column), 1-based."""
+        self.wait_until(lambda s: s.cursor() == (row, column), timeout,
+                        "the cursor at row %d column %d" % (row, column))
+
     def wait_exit(self, timeout=10.0):
         """Waits for the program to end and returns its exit status (128 + n when
         a signal n ended it)."""
-        self._wait(lambda: os.path.exists(self.exit_file), timeout, "the program to end")
+        self._wait(lambda: os.path.exists(self.exit_file), timeout,
+                   lambda: "the program to end; the screen shows:\n%s" % self._screen_text())
         with open(self.exit_file) as f:
             return int(f.read().strip())
+
+    def wait_bells(self, count, timeout=10.0):
+        """Waits until the bell has rung at least `count` times; returns the count."""
+        return self.wait_until(lambda s: s.bells() >= count and s.bells(), timeout, "%d bell(s)" % count)
 
     def bells(self):
         """How many times the terminal bell rang so far."""
@@ -230,6 +301,11 @@ class TmuxSession:
         os.kill(self.pid(), number)
 
     # --- internals ---
+    def _screen_text(self):
+        try:
+            return self.capture()
+        except subprocess.CalledProcessError as error:
+            return "(no screen: %s)" % error
     def _tmux(self, *args, check=True):
         return subprocess.run(
             ["tmux", "-u", "-L", self.socket] + list(args),

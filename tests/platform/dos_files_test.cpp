@@ -63,6 +63,9 @@ TEST(DosHandles, OpenModesAndTheirRefusals) {
   run.WriteFile("data.txt", "abc");
   run.WriteFile("locked.txt", "keep");
   chmod((run.root() / "locked.txt").c_str(), 0444);
+  // Without the owner read bit: unreadable for root as for everyone.
+  run.WriteFile("Secret Notes.txt", "hidden");
+  chmod((run.root() / "Secret Notes.txt").c_str(), 0200);
   fs::create_directory(run.root() / "dir");
   uint16_t handle = 0;
   struct Case {
@@ -75,7 +78,8 @@ TEST(DosHandles, OpenModesAndTheirRefusals) {
       {"LOCKED.TXT", OpenMode::kRead, kOk},       {"LOCKED.TXT", OpenMode::kWrite, kAccessDenied},
       {"LOCKED.TXT", OpenMode::kReadWrite, kAccessDenied}, {"DIR", OpenMode::kRead, kAccessDenied},
       {"MISSING.TXT", OpenMode::kRead, kFileNotFound},     {"NODIR\\DATA.TXT", OpenMode::kRead, kPathNotFound},
-      {"Q:DATA.TXT", OpenMode::kRead, kInvalidDrive},
+      {"Q:DATA.TXT", OpenMode::kRead, kInvalidDrive},      {"SECRET~1.TXT", OpenMode::kRead, kAccessDenied},
+      {"SECRET~1.TXT", OpenMode::kReadWrite, kAccessDenied}, {"SECRET~1.TXT", OpenMode::kWrite, kOk},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::DosOpen(c.path, c.mode, handle), c.code) << c.path;
@@ -100,7 +104,7 @@ TEST(DosHandles, OpenModesAndTheirRefusals) {
   EXPECT_EQ(platform::DosCreate(std::string_view("A.TXT\0B", 7), 0, handle), kPathNotFound);
   EXPECT_EQ(platform::MakeDir("DIR?"), kPathNotFound);
   EXPECT_EQ(platform::DosRename("LOCKED.TXT", "*.BAK"), kPathNotFound);
-  EXPECT_EQ(std::distance(fs::directory_iterator(run.root()), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(run.root()), fs::directory_iterator()), 4);
   EXPECT_EQ(run.ReadFile("locked.txt"), "keep");
   // Created read-only: the new handle writes, later opens for writing fail.
   ASSERT_EQ(platform::DosCreate("NEWRO.TXT", platform::dosattr::kReadOnly, handle), 0);
@@ -261,6 +265,9 @@ TEST(DosFileOperations, DeleteKeepsTheDosRules) {
   run.WriteFile("a.txt", "");
   run.WriteFile("locked.txt", "");
   chmod((run.root() / "locked.txt").c_str(), 0444);
+  // Without the owner read bit: unreadable for root as for everyone.
+  run.WriteFile("Secret Notes.txt", "hidden");
+  chmod((run.root() / "Secret Notes.txt").c_str(), 0200);
   fs::create_directory(run.root() / "dir");
   struct Case {
     const char* path;
@@ -281,6 +288,9 @@ TEST(DosFileOperations, RenameNeverReplaces) {
   run.WriteFile("other.txt", "other");
   run.WriteFile("locked.txt", "locked");
   chmod((run.root() / "locked.txt").c_str(), 0444);
+  // Without the owner read bit: unreadable for root as for everyone.
+  run.WriteFile("Secret Notes.txt", "hidden");
+  chmod((run.root() / "Secret Notes.txt").c_str(), 0200);
   fs::create_directory(run.root() / "dir");
   struct Case {
     const char* from;

@@ -78,6 +78,10 @@ TEST(DosPaths, EachDriveKeepsItsCurrentDirectoryAndTheProcessFollows) {
   // Failures change nothing.
   EXPECT_EQ(platform::ChangeDir("C:\\MISSING"), kPathNotFound);
   EXPECT_EQ(platform::ChangeDir("Q:\\"), kInvalidDrive);
+  // A directory without the owner search bit is not entered, by root either.
+  fs::create_directories(run.root() / "Locked Room");
+  fs::permissions(run.root() / "Locked Room", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(platform::ChangeDir("C:\\LOCKED~1"), kPathNotFound);
   EXPECT_FALSE(platform::SetCurrentDrive('Q'));
   EXPECT_FALSE(platform::DriveExists('Q'));
   EXPECT_TRUE(platform::DriveExists('c'));

@@ -24,6 +24,9 @@ TEST(DosWildcards, PatternsMatchAsFcbNames) {
       {"*.T*", "A.T", true},          {"*.T*", "A.TXT", true},       {"*.T?", "A.TXT", false},
       {"ABC", "ABCD", false},         {"A*.*", "B.TXT", false},      {"????????.???", "ABCDEFGH.ABC", true},
       {"..", "..", true},             {"..", ".", false},            {"LONGFILENAME.TXTX", "LONGFILE.TXT", true},
+      // A second dot ends the extension: what follows it is ignored.
+      {"A.B.C", "A.B", true},         {"A.B.C", "A.C", false},       {"A.B.C", "A.BC", false},
+      {"*.T.X", "README.T", true},    {"*.T*.BAK", "A.TXT", true},   {"A?.*.C", "AB.TXT", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::doswild::WildcardMatches(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;

@@ -176,26 +176,44 @@ TEST(PromptToPs1, DosPromptCodes) {
   for (const Case& c : cases) EXPECT_EQ(PromptToPs1(c.prompt, 'D'), c.ps1) << c.prompt;
 }
 
-TEST_F(Exec, AnInteractiveBashKeepsTheReminderInFrontOfTheUsersPrompt) {
-  // A bash on drive C: whose start-up file sets a prompt of its own.
-  run_.WriteFile("bin/bash", "");
-  std::filesystem::permissions(run_.root() / "bin" / "bash", std::filesystem::perms::owner_all);
+TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
+  const std::vector<std::string> block = {"PROMPT=[ZENT]$_", "PATH=C:\\BIN"};
+  std::string home = Host("Shell Home");
+  run_.WriteFile("Shell Home/.bashrc", "PS1='mine> '\n");
+  run_.WriteFile("Shell Home/.shrc", "PS1='mine> '\n");
+  struct Case {
+    const char* shell;
+    ExecPlan::StartupVia via;
+    std::string userEnvironment;  // how the user's own start-up file is named
+  } cases[] = {
+      {"bash", ExecPlan::StartupVia::kRcFileOption, ""},
+      {"sh", ExecPlan::StartupVia::kEnvVariable, "ENV=" + home + "/.shrc"},
+  };
+  for (const Case& c : cases) {
+    if (std::system(("command -v " + std::string(c.shell) + " > /dev/null").c_str()) != 0) continue;
+    std::vector<std::string> entries = block;
+    if (!c.userEnvironment.empty()) entries.push_back(c.userEnvironment);
+    WriteProgram("bin/" + std::string(c.shell), "", fs::perms::owner_all);
+    ExecPlan plan;
+    ASSERT_EQ(PlanExec("C:\\BIN\\" + std::string(c.shell), "", BuildEnvironmentBlock(entries, "C:\\ZENT.EXE"), plan),
+              0);
+    EXPECT_EQ(plan.startupVia, c.via) << c.shell;
+    for (const std::string& entry : plan.environment)
+      EXPECT_EQ(entry.rfind("ZENT", 0), std::string::npos) << c.shell << ": " << entry;
+    run_.WriteFile("rc", plan.startupText);
+    run_.WriteFile("input", "printf '%s|' \"$PS1\" > ps1; eXiT\necho still here\n");
+    std::string startup = c.via == ExecPlan::StartupVia::kRcFileOption ? " --rcfile rc" : "";
+    std::string environment = c.via == ExecPlan::StartupVia::kEnvVariable ? " ENV=rc" : "";
+    std::string command = "cd '" + run_.root().string() + "' && env -i HOME='" + home + "'" + environment +
+                          " PS1='[ZENT]\n$ ' " + c.shell + startup + " -i < input > out 2> /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << c.shell;
+    EXPECT_EQ(run_.ReadFile("ps1"), "[ZENT]\nmine> |") << c.shell << ": the reminder, then the user's prompt";
+    EXPECT_EQ(run_.ReadFile("out").find("still here"), std::string::npos) << c.shell << ": EXIT left the shell";
+  }
+  // A shell with a command gets no start-up file.
   ExecPlan plan;
-  ASSERT_EQ(PlanExec("C:\\BIN\\BASH", "", BuildEnvironmentBlock({"PROMPT=[ZENT]$_"}, "C:\\ZENT.EXE"), plan), 0);
-  ASSERT_FALSE(plan.rcFileText.empty());
-  std::string rc = run_.root().string() + "/rc";
-  run_.WriteFile("rc", plan.rcFileText);
-  std::string home = run_.root().string() + "/home";
-  run_.WriteFile("home/.bashrc", "PS1='mine> '\n");
-  // The test directories have spaces in their names: every path is quoted.
-  std::string command = "env -i HOME=\"" + home + "\" ZENT_PS1_HEAD='[ZENT]\n' PS1='[ZENT]\n# ' bash -c '. \"" + rc +
-                        "\"; printf %s \"$PS1\"' > \"" + run_.root().string() + "/ps1\"";
-  if (std::system("command -v bash > /dev/null") != 0) GTEST_SKIP() << "no bash here";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(run_.ReadFile("ps1"), "[ZENT]\nmine> ");
-  // A plain sh gets no start-up file, and a bash with a command none either.
-  ASSERT_EQ(PlanExec("C:\\BIN\\BASH", "/C echo", BuildEnvironmentBlock({"PROMPT=$p"}, "C:\\ZENT.EXE"), plan), 0);
-  EXPECT_TRUE(plan.rcFileText.empty());
+  ASSERT_EQ(PlanExec("C:\\BIN\\SH", "/C echo", BuildEnvironmentBlock(block, "C:\\ZENT.EXE"), plan), 0);
+  EXPECT_TRUE(plan.startupText.empty());
 }
 
 TEST_F(Exec, HostEnvironmentOfABlock) {
@@ -208,10 +226,9 @@ TEST_F(Exec, HostEnvironmentOfABlock) {
   const Case cases[] = {
       {{"PATH=C:\\BIN;Q:\\NO DRIVE;;C:\\", "A=1"}, false, {"PATH=" + Host("bin") + ":" + run_.root().string(), "A=1"}},
       {{"PROMPT=$p$g", "PS1=old"}, false, {"PROMPT=$p$g", "PS1=old"}},
-      {{"PROMPT=$p$g", "PS1=old"}, true, {"PROMPT=$p$g", "ZENT_PS1=${PWD}>", "PS1=${PWD}>"}},
-      {{"PROMPT=[ZENT]$_", "PS1=\\u> "}, true,
-       {"PROMPT=[ZENT]$_", "ZENT_PS1_HEAD=[ZENT]\n", "PS1=[ZENT]\n\\u> "}},
-      {{"PROMPT=[ZENT]$_"}, true, {"PROMPT=[ZENT]$_", "ZENT_PS1_HEAD=[ZENT]\n", "PS1=[ZENT]\n" + userPrompt}},
+      {{"PROMPT=$p$g", "PS1=old"}, true, {"PROMPT=$p$g", "PS1=${PWD}>"}},
+      {{"PROMPT=[ZENT]$_", "PS1=\\u> "}, true, {"PROMPT=[ZENT]$_", "PS1=[ZENT]\n\\u> "}},
+      {{"PROMPT=[ZENT]$_"}, true, {"PROMPT=[ZENT]$_", "PS1=[ZENT]\n" + userPrompt}},
       {{"PS1=mine"}, true, {"PS1=mine"}},
   };
   for (const Case& c : cases)

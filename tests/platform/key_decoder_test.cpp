@@ -87,6 +87,21 @@ TEST(KeyDecoder, LoneEscWaitsForTheDelayThenIsEsc) {
   EXPECT_EQ(late.consumed, 1u);
 }
 
+TEST(KeyDecoder, TheEscDelayEndsAtTwentyFiveMilliseconds) {
+  // The last millisecond of waiting and the first of deciding, for a lone Esc
+  // and for the start of a longer sequence.
+  KeyDecoder decoder;
+  for (const std::string& bytes : {E, E + "["}) {
+    SCOPED_TRACE(bytes.size());
+    DecodeResult waiting = decoder.Decode(bytes, 24);
+    EXPECT_TRUE(waiting.inputs.empty());
+    EXPECT_EQ(waiting.consumed, 0u);
+    DecodeResult decided = decoder.Decode(bytes, 25);
+    EXPECT_EQ(decided.inputs.size(), 1u);
+    EXPECT_EQ(decided.consumed, bytes.size());
+  }
+}
+
 TEST(KeyDecoder, UnfinishedSequencesWaitAndKeepWhatCameBefore) {
   KeyDecoder decoder;
   for (std::string tail : {E + "[", E + "[1;5", E + "O", E + "[<0;10", std::string("\xe2\x94")}) {

@@ -111,6 +111,21 @@ TEST(ChildEnvironment, TooLittleHeapWritesInsufficientMemoryAndEndsWithCodeZero)
   }
 }
 
+TEST(ChildEnvironment, AChildGetsTheProgramsEnvironmentWithThePromptFirstAndNothingElseOfOurs) {
+  testing::RunnerMachine m;
+  InstallChildEnvironment(StartupPromptEntry());
+  for (const char* command : {"", "echo"}) {
+    m.children.clear();
+    ASSERT_EQ(RunSwapped(command, testing::kSwapFile), 0);
+    ASSERT_EQ(m.children.size(), 1u);
+    // The runner's shell is a POSIX one: PROMPT also becomes its PS1.
+    EXPECT_EQ(m.children[0].plan.environment,
+              (std::vector<std::string>{kOwnPrompt + "$p$g", "PATH=", "COMSPEC=C:\\BIN\\SH",
+                                        "PS1=[ZENT] Type \"EXIT\" to Return!\n${PWD}>"}))
+        << "command: " << command;
+  }
+}
+
 TEST(ChildEnvironment, TheShellShowsTheReminderAboveTheUsersPrompt) {
   testing::RunnerMachine m;
   platform::SetChildStarter(nullptr);  // a real /bin/sh

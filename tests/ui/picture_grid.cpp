@@ -2,27 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
-
 namespace zent::testing {
-
-std::string TextGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right) {
-  std::string grid = "\n";
-  for (int row = top; row <= bottom; ++row) {
-    std::string line;
-    for (int column = left; column <= right; ++column) {
-      uint8_t ch = video.At(row, column).ch;
-      if (ch == 255) {
-        line += "\u237D";
-      } else {
-        platform::AppendUtf8(line, platform::Cp437ToUnicode(ch));
-      }
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    grid += line + "\n";
-  }
-  return grid;
-}
 
 std::string ColorGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right,
                       const AttrLegend& legend) {

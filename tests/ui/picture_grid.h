@@ -1,7 +1,7 @@
-// Reading a screen rectangle back as two grids: the text (one line per row,
-// CP437 255 shown as ⍽, trailing blanks dropped) and the colours (one letter
-// per cell from a legend, '?' for an attribute the legend lacks). Both start
-// with a newline so that they compare with raw string literals.
+// Reading a screen rectangle's colours back as a grid (one letter per cell
+// from a legend, '?' for an attribute the legend lacks), starting with a
+// newline so that it compares with a raw string literal; and a patterned
+// screen that shows what a window picture leaves untouched.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,7 +15,6 @@ namespace zent::testing {
 
 using AttrLegend = std::vector<std::pair<char, uint8_t>>;
 
-std::string TextGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right);
 std::string ColorGrid(const platform::VideoMemory& video, int top, int left, int bottom, int right,
                       const AttrLegend& legend);
 

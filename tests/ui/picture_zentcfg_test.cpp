@@ -1,200 +1,43 @@
+// zentcfg's pictures as a user sees them once painted: texts and colours at
+// their places, frames, the fields' places and the main screen's own menu.
 #include <gtest/gtest.h>
 
-#include <string_view>
-
+#include "picture_facts.h"
 #include "picture_grid.h"
-#include "support/scripted_run.h"
 #include "platform/key_codes.h"
+#include "support/scripted_run.h"
 #include "ui/bar_menu.h"
 #include "ui/screen_library.h"
 
 namespace zent::ui {
 namespace {
 
-const testing::AttrLegend kCfgMainLegend = {
-    {'y', 0x1E},  // yellow on blue
-    {'k', 0x70},  // black on grey
-    {'r', 0x74},  // red on grey
-    {'g', 0x07},  // grey on black
-};
-
-constexpr std::string_view kCfgMainText = R"grid(
-   Configure ZENT
-  External               Quit
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
-
-)grid";
-
-constexpr std::string_view kCfgMainColors = R"grid(
-yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy
-kkrkkkkkkkkkkkkkkkkkkkkkkrkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg
-kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-)grid";
-
-const testing::AttrLegend kExpDataLegend = {
-    {'c', 0x1B},  // light cyan on blue
-    {'b', 0x10},  // black on blue
-    {'w', 0x1F},  // white on blue
-    {'G', 0x1A},  // light green on blue
-    {'y', 0x1E},  // yellow on blue
-};
-
-constexpr std::string_view kExpDataText = R"grid(
-┌───────────────────────── External Programs ──────────────────────────┐
-│ Specify up to three External programs to run from ZENT. Batch files  │
-│ are allowed, program switches OK. F1:Help for creating HOTkeys.      │
-│       Pressing <ENTER> or ↓→ on last field will Save and Exit.       │
-│                                                                      │
-│ 1) Program  :                                                        │
-│    Help Line:                                                        │
-│    Menu Item:                                                        │
-│                                                                      │
-│ 2) Program  :                                                        │
-│    Help Line:                                                        │
-│    Menu Item:                                                        │
-│                                                                      │
-│ 3) Program  :                                                        │
-│    Help Line:                                                        │
-│    Menu Item:                                                        │
-│                                                                      │
-└─←↑↓→──Ctl-W:Save────Ctl-U: Restore───F1:Help──ESC: Abort/No Change───┘
-)grid";
-
-constexpr std::string_view kExpDataColors = R"grid(
-ccccccccccccccccccccccccccwGGGGGGGGGGGGGGGGGwccccccccccccccccccccccccccb
-cwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwcccccccccccccccccccccccccccccwwwwwwb
-cwwGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGwwwwwwwb
-cwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwyyyyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwyyyyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwyyyyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwyyyyyyyyyywwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-cwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwb
-bbGGGGbbGGGGGGGGGGbbbbGGGGGGGGGGGGGGbbbGGGGGGGbbGGGGGGGGGGGGGGGGGGGGbbbb
-)grid";
-
-const testing::AttrLegend kZnExHlpLegend = {
-    {'W', 0x7F},  // white on grey
-    {'k', 0x70},  // black on grey
-    {'r', 0x74},  // red on grey
-    {'B', 0x71},  // blue on grey
-    {'y', 0x7E},  // yellow on grey
-    {'G', 0x7A},  // light green on grey
-};
-
-constexpr std::string_view kZnExHlpText = R"grid(
-╓───────────── External Program Help (ZENT) ──────────────╖
-║  If you do not have an entry for Program #1, none of    ║
-║  the programs will list on the Tools Menu.              ║
-║                                                         ║
-║  You MUST give the program file name "with" extension,  ║
-║  if program 1 does not have a period and extension, no  ║
-║  programs will appear on the menu.                      ║
-║  If the program resides in a PATH directory, name and   ║
-║  extension are sufficent. Otherwise give Full Path.     ║
-║                                                         ║
-║  When you enter the Menu Display line, you can specify  ║
-║  a "HotKey", simply enclose the key in brackets ([]).   ║
-║  Example Menu Item: x[T]ree - will result in xTree      ║
-║  displaying for that menu item, then when you press 'T',║
-║  the program you define will be executed.               ║
-║  ────────────────────Special Keys─────────────────────  ║
-║  Ctl-W: Will Save and Exit at any time.                 ║
-║  Ctl-U: Will restore previous field contents.           ║
-║     "Must be used before pressing ENTER to accept"      ║
-║  ───────────────────Important Note────────────────────  ║
-║  The letters C,D,O,F are reserved for the first four    ║
-║  menu items, hardcoded into ZENT. DO NOT USE!           ║
-╙───────────────────── Press any key ─────────────────────╜
-)grid";
-
-constexpr std::string_view kZnExHlpColors = R"grid(
-WWWWWWWWWWWWWWBrrrrrrrrrrrrrrrrrrrrrrrrrrrrBWWWWWWWWWWWWWWk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkykkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrkkk
-Wkkyyyyykkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkyyyyykkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-Wkkrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrkkk
-Wkkkkkkkkkkkkkkkkykykykkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
-WkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkGGGGGGGGGGGkkkkkkkkkkkk
-kkkkkkkkkkkkkkkkkkkkkkrrrrrrrrrrrrrrrkkkkkkkkkkkkkkkkkkkkkk
-)grid";
+using testing::ExpectFilled;
+using testing::ExpectFrame;
+using testing::ExpectTexts;
 
 TEST(ZentCfgPictures, CfgMainRunsItsOwnMenuAndEscLeavesThePictureAsPainted) {
   testing::ScriptedRun run;
   run.video().blinkMode = false;
   run.script().Key(platform::keys::kEsc);
   PopLibMem(ZentCfgLibrary(), "CFGMAIN");
-  EXPECT_EQ(testing::TextGrid(run.video(), 1, 1, 25, 80), kCfgMainText);
-  EXPECT_EQ(testing::ColorGrid(run.video(), 1, 1, 25, 80, kCfgMainLegend), kCfgMainColors);
   EXPECT_TRUE(run.video().blinkMode);
   EXPECT_EQ(MenuLetter(), ' ');
   EXPECT_EQ(MenuChoice(), 0);
+
+  ExpectTexts(run, {
+                       {1, 1, "   Configure ZENT", 0x1E},
+                       {2, 1, "  ", 0x70},
+                       {2, 3, "E", 0x74},
+                       {2, 4, "xternal", 0x70},
+                       {2, 26, "Q", 0x74},
+                       {2, 27, "uit", 0x70},
+                   });
+  ExpectFilled(run, 1, 18, 1, 80, " ", 0x1E);
+  ExpectFilled(run, 2, 11, 2, 25, " ", 0x70);
+  ExpectFilled(run, 2, 30, 2, 80, " ", 0x70);
+  ExpectFilled(run, 3, 1, 24, 80, "▒", 0x07);
+  ExpectFilled(run, 25, 1, 25, 80, " ", 0x70);
 }
 
 TEST(ZentCfgPictures, CfgMainMenuOffersExternalAndQuitUnderAWhiteOnMagentaBar) {
@@ -214,22 +57,85 @@ TEST(ZentCfgPictures, CfgMainMenuOffersExternalAndQuitUnderAWhiteOnMagentaBar) {
   EXPECT_EQ(MenuChoice(), 1);
 }
 
-TEST(ZentCfgPictures, ExpDataIsAWindowOverRows5To22) {
+TEST(ZentCfgPictures, ExpDataIsAFramedFormOverRows5To22WithRoomForNineFields) {
   testing::ScriptedRun run;
   testing::FillScreen(run);
   PopLibMem(ZentCfgLibrary(), "EXPDATA");
-  EXPECT_EQ(testing::TextGrid(run.video(), 5, 5, 22, 76), kExpDataText);
-  EXPECT_EQ(testing::ColorGrid(run.video(), 5, 5, 22, 76, kExpDataLegend), kExpDataColors);
   testing::ExpectSurroundingsUntouched(run, 5, 5, 22, 76);
+  ExpectFrame(run, {5, 5, 22, 76, "┌┐└┘", 0x1B, 0x10});
+  ExpectTexts(run, {
+                       {5, 31, " ", 0x1F},
+                       {5, 32, "External Programs", 0x1A},
+                       {5, 49, " ", 0x1F},
+                       {6, 6, " Specify up to three External programs to run from ZENT. Batch files  ", 0x1F},
+                       {7, 6, " are allowed, program switches OK. ", 0x1F},
+                       {7, 41, "F1:Help for creating HOTkeys.", 0x1B},
+                       {8, 8, "     Pressing <ENTER> or ↓→ on last field will Save and Exit.", 0x1A},
+                       {10, 7, "1) Program  :", 0x1E},
+                       {14, 7, "2) Program  :", 0x1E},
+                       {18, 7, "3) Program  :", 0x1E},
+                       {22, 7, "←↑↓→", 0x1A},
+                       {22, 13, "Ctl-W:Save", 0x1A},
+                       {22, 27, "Ctl-U: Restore", 0x1A},
+                       {22, 44, "F1:Help", 0x1A},
+                       {22, 53, "ESC: Abort/No Change", 0x1A},
+                   });
+  for (int first : {10, 14, 18}) {
+    ExpectTexts(run, {{first + 1, 10, "Help Line:", 0x1E}, {first + 2, 10, "Menu Item:", 0x1E}});
+    // Fields at column 23: 40 wide for the program and its help line, 15 for the menu item.
+    ExpectFilled(run, first, 23, first + 1, 62, " ", 0x1F);
+    ExpectFilled(run, first + 2, 23, first + 2, 37, " ", 0x1F);
+  }
 }
 
-TEST(ZentCfgPictures, ZnExHlpIsAWindowOverRows2To24) {
+TEST(ZentCfgPictures, ZnExHlpIsAFramedHelpPageOverRows2To24) {
   testing::ScriptedRun run;
   testing::FillScreen(run);
   PopLibMem(ZentCfgLibrary(), "ZNExHlp");
-  EXPECT_EQ(testing::TextGrid(run.video(), 2, 12, 24, 70), kZnExHlpText);
-  EXPECT_EQ(testing::ColorGrid(run.video(), 2, 12, 24, 70, kZnExHlpLegend), kZnExHlpColors);
   testing::ExpectSurroundingsUntouched(run, 2, 12, 24, 70);
+  ExpectFrame(run, {2, 12, 24, 70, "╓╖╙╜", 0x7F, 0x70});
+  ExpectTexts(run, {
+                       {2, 26, " ", 0x71},
+                       {2, 27, "External Program Help (ZENT)", 0x74},
+                       {2, 55, " ", 0x71},
+                       {3, 13, "  If you do not have an entry for Program #1, none of", 0x70},
+                       {4, 13, "  the programs will list on the Tools Menu.", 0x70},
+                       {6, 13, "  You MUST give the program file name \"with\" extension,", 0x70},
+                       {7, 13, "  if program 1 does not have a period and extension, no", 0x70},
+                       {8, 13, "  programs will appear on the menu.", 0x70},
+                       {9, 13, "  If the program resides in a PATH directory, name and", 0x70},
+                       {10, 13, "  extension are sufficent. Otherwise give Full Path.", 0x70},
+                       {12, 13, "  When you enter the Menu Display line, you can specify", 0x70},
+                       {13, 13, "  a \"HotKey\", simply enclose the key in brackets ([]).", 0x70},
+                       {14, 13, "  Example Menu Item: x[T]ree - will result in x", 0x70},
+                       {14, 60, "T", 0x7E},
+                       {14, 61, "ree", 0x70},
+                       {15, 13, "  displaying for that menu item, then when you press 'T',", 0x70},
+                       {16, 13, "  the program you define will be executed.", 0x70},
+                       {17, 15, "────────────────────Special Keys─────────────────────", 0x74},
+                       {18, 15, "Ctl-W", 0x7E},
+                       {18, 20, ": Will Save and Exit at any time.", 0x70},
+                       {19, 15, "Ctl-U", 0x7E},
+                       {19, 20, ": Will restore previous field contents.", 0x70},
+                       {20, 13, "     \"Must be used before pressing ENTER to accept\"", 0x70},
+                       {21, 15, "───────────────────Important Note────────────────────", 0x74},
+                       {22, 13, "  The letters ", 0x70},
+                       {22, 27, "C", 0x7E},
+                       {22, 28, ",", 0x70},
+                       {22, 29, "D", 0x7E},
+                       {22, 30, ",", 0x70},
+                       {22, 31, "O", 0x7E},
+                       {22, 32, ",", 0x70},
+                       {22, 33, "F", 0x7E},
+                       {22, 34, " are reserved for the first four", 0x70},
+                       {23, 13, "  menu items, hardcoded into ZENT. ", 0x70},
+                       {23, 48, "DO NOT USE!", 0x7A},
+                       {24, 34, " "},
+                       {24, 35, "Press any key", 0x74},
+                       {24, 48, " "},
+                   });
+  ExpectFilled(run, 5, 13, 5, 69, " ", 0x70);
+  ExpectFilled(run, 11, 13, 11, 69, " ", 0x70);
 }
 
 }  // namespace

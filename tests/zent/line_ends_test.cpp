@@ -82,7 +82,6 @@ TEST(LineEnds, PrintSendsEveryLineWholeWithCrLf) {
     run.script().Key(kEnter).Type("y");
     PrintFiles();
     EXPECT_EQ(run.PrinterOutput(), "\x1B<" + c.output) << c.what;
-    ClosePrinter();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dos.h"
 #include "support/scripted_run.h"
+#include "toolkit/colors.h"
 #include "zent/startup.h"
 
 namespace zent::app {
@@ -35,6 +36,22 @@ TEST(MainMenu, FirstStartShowsMaskCountClockAndCreatesTheConfiguration) {
   EXPECT_EQ(std::filesystem::file_size(run.root() / "ZENT.CFG"), 374u);
   EXPECT_TRUE(run.script().Showed("Creating New -> C:\\WORK_F~2\\ZENT.CFG"));
   EXPECT_TRUE(run.script().Showed("Are you sure you want to Quit?"));
+}
+
+TEST(MainMenu, EveryFormShowsTheCursorInItsFieldAlsoAfterCreatingTheConfiguration) {
+  for (bool created : {true, false}) {
+    for (const char* item : {"o", "m", "p"}) {
+      testing::ScriptedRun run;
+      if (!created) run.WriteFile("ZENT.CFG", std::string(374, '\0'));
+      run.script().Wait(1500).Type(item);
+      EXPECT_THROW(RunZent({}), platform::ScriptExhausted);  // stops in the form's read
+      const auto& video = run.video();
+      EXPECT_TRUE(video.CursorVisible()) << item << (created ? " after creating ZENT.CFG" : "");
+      EXPECT_EQ(run.AttrAt(video.cursorColumn, video.cursorRow), toolkit::FieldHighlightColor())
+          << item << ": the cursor stands in the field being edited\n"
+          << run.Dump();
+    }
+  }
 }
 
 TEST(MainMenu, QuitConfirmedWithYEndsWithTheClosingNote) {

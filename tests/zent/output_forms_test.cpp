@@ -90,6 +90,16 @@ TEST_F(FormsTest, BlankLinesYesWithTheNumberUnchangedGivesOneLine) {
   EXPECT_TRUE(run.script().Showed("If Yes, specified blank lines will be inserted at the end of each file"));
 }
 
+TEST_F(FormsTest, ARefusedNumberOfLinesIsReplacedByTheNextValueTyped) {
+  // Blank lines Yes; 0 is refused with a beep; 99 then replaces it.
+  run.script().Key(kEnter).Type(" ").Key(kEnter).Type("0").Key(kEnter).Type("99").Key(kEnter);
+  OptionsBox();
+  EXPECT_EQ(run.script().Bells(), 1) << "the refusal";
+  EXPECT_EQ(run.Cells(12, 36, 37), "99");
+  EXPECT_TRUE(app::Run().addBlankLines);
+  EXPECT_EQ(app::Run().blankLineCount, 99);
+}
+
 TEST_F(FormsTest, EscInTheOptionsChangesNothing) {
   app::Run().addFormFeed = true;
   app::Run().blankLineCount = 4;

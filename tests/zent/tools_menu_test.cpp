@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/environment.h"
 #include "platform/exec.h"
+#include "platform/program_lookup.h"
 #include "support/scripted_run.h"
 #include "zent/startup.h"
 
@@ -117,6 +118,21 @@ TEST(ToolsMenu, ChangeDirectoryShowsTheNewDirectoryAndEscLeavesTheBarOnQuit) {
   EXPECT_TRUE(Highlighted(run, 71, 76)) << run.Attrs(2);
 }
 
+TEST(ToolsMenu, ADirectoryThatCannotBeEnteredShowsTheErrorAndKeepsTheList) {
+  testing::ScriptedRun run;
+  run.WriteFile("Locked Room/IN.TXT", "x");
+  std::filesystem::permissions(run.root() / "Locked Room", std::filesystem::perms::owner_read);
+  // Enter on LOCKED~1 (below [..]), a key for the error box, then Esc in the
+  // list that is still open.
+  run.script().Type("t").Type("c").Key(kDown).Key(kEnter).Wait(300).Type("x").Wait(100).Key(kEsc).Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("\"ERROR\" Changing Directory...")) << run.Dump();
+  EXPECT_TRUE(run.script().Showed("TYPE: Directory Access"));
+  EXPECT_FALSE(run.script().Showed("Changed To =>"));
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
+  EXPECT_TRUE(Highlighted(run, 71, 76)) << "Esc left the list as usual: " << run.Attrs(2);
+}
+
 TEST(ToolsMenu, ArrowsMoveTheMainBarToTheNeighbours) {
   struct Case {
     platform::KeyWord key;
@@ -156,8 +172,34 @@ TEST(ToolsMenu, ConfigurationProgramAnnouncedOnlyInUpperCase) {
     ASSERT_EQ(children.runs.size(), 1u) << c.command;
     ASSERT_EQ(children.runs[0].size(), 3u);
     EXPECT_EQ(children.runs[0][1], "-c");
-    EXPECT_EQ(children.runs[0][2], c.command);
+    // Named with its DOS extension, it is the zentcfg built beside the running program.
+    const std::string own = platform::OwnDirectory() + "/zentcfg";
+    EXPECT_EQ(children.runs[0][2], std::filesystem::exists(own) ? platform::ShellQuoted(own) : c.command);
   }
+}
+
+TEST(ToolsMenu, AnEmptyMenuTextShiftsNoProgramOntoAnotherItem) {
+  const std::array<Entry, 3> entries = {
+      {{"ONE.COM", "first help", "[E]dit"}, {"TWO.COM", "second help", ""}, {"THREE.COM", "third help", "[T]hree"}}};
+  testing::ScriptedRun run;
+  WriteConfigFile(run, entries);
+  // Down from Change Current Dir to the sixth item: the blank row is passed over.
+  run.script().Type("t");
+  for (int i = 0; i < 5; ++i) run.script().Key(kDown);
+  run.script().Wait(100);
+  RunUntilWaiting();
+  EXPECT_EQ(run.Cells(10, 44, 48), "Three") << run.Dump();
+  EXPECT_EQ(run.AttrAt(44, 10), kBarAttr) << "the bar stands on Three";
+  EXPECT_EQ(run.Cells(24, 2, 11), "third help");
+  EXPECT_FALSE(run.script().Showed("second help")) << "no item stands for the program without a menu text";
+
+  testing::ScriptedRun again;
+  WriteConfigFile(again, entries);
+  ChildRecorder children(again);
+  again.script().Type("t").Type("t").Wait(100);
+  RunUntilWaiting();
+  ASSERT_EQ(children.runs.size(), 1u);
+  EXPECT_EQ(children.runs[0].back(), "THREE.COM");
 }
 
 TEST(ToolsMenu, RunnerErrorsAreReported) {
