@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zent::platform {
 
@@ -32,6 +33,9 @@ struct SearchRec {
   uint16_t date = 0;  // DOS packed date: (year - 1980) << 9 | month << 5 | day
   uint32_t size = 0;  // sizes above 4 GiB - 1 are shown as 4 GiB - 1
   std::string name;   // DOS 8.3 name, upper case ("README.TXT", "..")
+  // The entry's own host name, for work that must judge a file by it (a
+  // pattern matches the alias, whose extension may be cut from a longer one).
+  std::string hostName;
   // Search state: which search this is and where it stands in its listing.
   // A copy of a SearchRec goes on from the same place on its own, as a copied
   // DTA does.
@@ -60,6 +64,18 @@ std::string GetCurrentDir(char drive = 0);
 // current unless the caller selects it; on the current drive the process's
 // working directory follows); 0 or 3 (path not found) / 15.
 uint16_t ChangeDir(std::string_view path);
+// A directory held by its host identity (drive and host names below its
+// root), so that creating, removing or renaming a neighbour never changes
+// which directory it is; its DOS form is derived when shown.
+struct KeptDir {
+  char drive = 0;
+  std::vector<std::string> hostParts;
+};
+// The current directory of a drive (0 = current), kept.
+KeptDir KeepCurrentDir(char drive = 0);
+// Selects the kept directory's drive and makes the directory that drive's
+// current one; 0, 3 (it went away) or 15.
+uint16_t ChangeToKept(const KeptDir& kept);
 // 0, 3 (no parent), 5 (the name exists), 15.
 uint16_t MakeDir(std::string_view path);
 // 0, 3 (no such directory), 5 (not empty), 16 (the current directory of a drive), 15.
@@ -75,8 +91,13 @@ uint16_t FullPath(std::string_view path, std::string& full);
 uint16_t FreeSpace(char drive, uint64_t& bytes);
 
 // --- Names ---
-// The host path that a DOS path names (resolving aliases and case); parts that
-// name nothing are taken as given. 0 or 3 / 15.
+// Every service that takes a name resolves each component by one rule: the
+// entry whose DOS name or alias equals it; else the host entry of exactly
+// that name; else the single host entry equal to it ignoring case. A name
+// that two or more host entries equal ignoring case names none of them: the
+// service fails with 5. Only regular files and directories are entries.
+// The host path that a DOS path names; parts that name nothing are taken as
+// given (upper case). 0, 3, 5 (ambiguous) or 15.
 uint16_t HostPathOf(std::string_view dosPath, std::string& hostPath);
 // The DOS path of a host path, when it lies on a drive; empty otherwise.
 std::string DosPathOf(const std::string& hostPath);
@@ -91,7 +112,9 @@ std::string HostNameOf(std::string_view dosPath);
 // read-only and archive bits are ignored; 08h alone asks for the volume label
 // (none here: 18); otherwise entries having directory, system, hidden or
 // volume bits that the search attribute lacks are skipped. Device names are
-// never listed. 0 with the first match, else 3 (bad directory or drive) / 18.
+// never listed. A name without wildcards finds what open reaches (the entry
+// the name rule picks; for an ambiguous name, each of the host entries it
+// matches). 0 with the first match, else 3 (bad directory or drive) / 18.
 uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec);
 uint16_t FindNext(SearchRec& rec);
 
@@ -151,8 +174,8 @@ bool DosIsDevice(uint16_t handle);
 // holds its drive number. 6 for a bad handle; setting it on a file gives 1.
 uint16_t DosGetDeviceInfo(uint16_t handle, uint16_t& info);
 uint16_t DosSetDeviceInfo(uint16_t handle, uint16_t info);
-// 2 / 3 when the source is missing, 5 when the target exists, 17 across
-// drives or host file systems. Read-only files and directories may be renamed.
+// 2 / 3 when the source is missing, 5 when the target exists or its name is
+// not a valid DOS name, 17 across drives or host file systems. Read-only files and directories may be renamed.
 uint16_t DosRename(std::string_view from, std::string_view to);
 // 2 / 3 when missing, 5 for a read-only file, a directory or a device.
 uint16_t DosDelete(std::string_view path);

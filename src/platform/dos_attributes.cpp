@@ -76,10 +76,12 @@ int WithOwnerWrite(const std::string& hostPath, const struct stat& info, Change 
 
 uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& info) {
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0) return doserr::kPathNotFound;
   if (stat(resolved.host.c_str(), &info) != 0 && lstat(resolved.host.c_str(), &info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
+  // A FIFO, socket or device is no entry.
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) return doserr::kFileNotFound;
   return 0;
 }
 

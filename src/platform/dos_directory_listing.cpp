@@ -23,9 +23,19 @@ int64_t NowNs() {
   return Nanoseconds(now);
 }
 
+// Only regular files and directories are entries (a link counts as what it
+// leads to): a FIFO, socket or device is never listed, so nothing opens one.
+bool IsEntry(DIR* dir, const dirent* entry) {
+  if (entry->d_type == DT_REG || entry->d_type == DT_DIR) return true;
+  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+  struct stat info {};
+  return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+}
+
 }  // namespace
 
-std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot) {
+std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
+                                                               GivenNames& given) {
   DIR* dir = opendir(hostDir.c_str());
   if (dir == nullptr) return nullptr;
   std::vector<std::string> names;
@@ -33,6 +43,10 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
   while (dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+    if (!IsEntry(dir, entry)) {
+      errno = 0;
+      continue;
+    }
     names.emplace_back(name);
   }
   int readError = errno;
@@ -42,14 +56,15 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
     return nullptr;
   }
   auto listing = std::make_shared<DirectoryListing>();
-  listing->AssignNames(std::move(names), isRoot);
+  listing->AssignNames(std::move(names), isRoot, given);
   return listing;
 }
 
-void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRoot) {
+void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given) {
   size_t links = isRoot ? 0 : 2;
   entries_.resize(links + hostNames.size());
   byDosName_.reserve(entries_.size());
+  byHostName_.reserve(entries_.size());
   if (!isRoot) {
     for (const char* link : {".", ".."}) {
       ListingEntry& entry = entries_[link[1] == 0 ? 0 : 1];
@@ -59,84 +74,106 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     }
   }
 
-  // First pass: names that are valid 8.3 once upper-cased. Only those whose
-  // upper-case form is unique in the directory are shown as they are; a
-  // name met twice is marked, and both (all) of its holders get aliases.
-  constexpr uint32_t kCollided = UINT32_MAX;
-  std::vector<std::string> upper(hostNames.size());
-  std::vector<uint8_t> shownAsIs(hostNames.size(), 0);
-  std::vector<std::string> collidedNames;
+  // First: host names that were given a name earlier in the run keep it.
+  std::vector<uint32_t> fresh;
   for (size_t i = 0; i < hostNames.size(); ++i) {
-    bool exact = false;
-    upper[i] = dosname::UpperCase(dosname::HostToCp437(hostNames[i], exact));
-    if (!exact || !dosname::IsValid83(upper[i]) || dosname::IsDeviceName(upper[i])) continue;
-    auto [slot, inserted] = byDosName_.emplace(upper[i], static_cast<uint32_t>(links + i));
-    if (inserted) {
-      shownAsIs[i] = 1;
-    } else if (slot->second != kCollided) {
-      shownAsIs[slot->second - links] = 0;
-      slot->second = kCollided;
-      collidedNames.push_back(upper[i]);
-    }
-  }
-  for (const std::string& name : collidedNames) byDosName_.erase(name);
-  std::vector<uint32_t> needAlias;
-  for (size_t i = 0; i < hostNames.size(); ++i) {
-    ListingEntry& entry = entries_[links + i];
+    uint32_t index = static_cast<uint32_t>(links + i);
+    ListingEntry& entry = entries_[index];
     entry.hostName = std::move(hostNames[i]);
-    if (shownAsIs[i]) entry.dosName = upper[i];
-    else needAlias.push_back(static_cast<uint32_t>(links + i));
+    byHostName_.emplace(entry.hostName, index);
+    const std::string* kept = given.NameOf(entry.hostName);
+    if (kept != nullptr && byDosName_.emplace(*kept, index).second) entry.dosName = *kept;
+    else fresh.push_back(index);
   }
 
-  // Second pass: aliases, numbered within each prefix in the sorted order of
-  // the host names, skipping numbers whose alias is already taken.
+  // Then new host names that are valid 8.3 once upper-cased: shown as they
+  // are when no other entry has that form and no other host name held it in
+  // the run; a form met twice among them gives all its holders aliases.
+  constexpr uint32_t kCollided = UINT32_MAX;
+  std::vector<std::string> upper(fresh.size());
+  std::unordered_map<std::string, uint32_t> asIs;
+  for (size_t k = 0; k < fresh.size(); ++k) {
+    const std::string& hostName = entries_[fresh[k]].hostName;
+    bool exact = false;
+    upper[k] = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
+    if (!exact || !dosname::IsValid83(upper[k]) || dosname::IsDeviceName(upper[k])) continue;
+    if (byDosName_.count(upper[k]) != 0) continue;
+    const std::string* holder = given.HolderOf(upper[k]);
+    if (holder != nullptr && *holder != hostName) continue;
+    auto [slot, inserted] = asIs.emplace(upper[k], static_cast<uint32_t>(k));
+    if (!inserted) slot->second = kCollided;
+  }
+  std::vector<uint32_t> needAlias;
+  for (size_t k = 0; k < fresh.size(); ++k) {
+    auto found = asIs.find(upper[k]);
+    if (found != asIs.end() && found->second == k) {
+      entries_[fresh[k]].dosName = upper[k];
+      byDosName_.emplace(upper[k], fresh[k]);
+    } else {
+      needAlias.push_back(static_cast<uint32_t>(k));
+    }
+  }
+
+  // Last the aliases, numbered within each prefix in the sorted order of the
+  // host names, on from the last number the prefix was given in the run and
+  // past every name in use now or given before.
   std::vector<dosname::AliasParts> parts(needAlias.size());
-  for (size_t k = 0; k < needAlias.size(); ++k)
-    parts[k] = dosname::MakeAliasParts(upper[needAlias[k] - links]);
+  for (size_t a = 0; a < needAlias.size(); ++a) parts[a] = dosname::MakeAliasParts(upper[needAlias[a]]);
   std::vector<uint32_t> order(needAlias.size());
-  for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<uint32_t>(k);
+  for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     if (parts[a].prefix != parts[b].prefix) return parts[a].prefix < parts[b].prefix;
-    return entries_[needAlias[a]].hostName < entries_[needAlias[b]].hostName;
+    return entries_[fresh[needAlias[a]]].hostName < entries_[fresh[needAlias[b]]].hostName;
   });
-  const std::string* groupPrefix = nullptr;
-  uint32_t number = 0;
-  for (uint32_t k : order) {
-    if (groupPrefix == nullptr || *groupPrefix != parts[k].prefix) {
-      groupPrefix = &parts[k].prefix;
-      number = 0;
-    }
+  for (uint32_t a : order) {
+    uint32_t& number = given.LastNumber(parts[a].prefix);
     std::string alias;
     do {
-      alias = dosname::ComposeAlias(parts[k], ++number);
-    } while (byDosName_.count(alias) != 0);
-    ListingEntry& entry = entries_[needAlias[k]];
-    entry.dosName = std::move(alias);
-    byDosName_.emplace(entry.dosName, needAlias[k]);
+      alias = dosname::ComposeAlias(parts[a], ++number);
+    } while (byDosName_.count(alias) != 0 || given.HolderOf(alias) != nullptr);
+    uint32_t index = fresh[needAlias[a]];
+    entries_[index].dosName = std::move(alias);
+    byDosName_.emplace(entries_[index].dosName, index);
   }
+  for (uint32_t index : fresh) given.Give(entries_[index].hostName, entries_[index].dosName);
   for (size_t i = links; i < entries_.size(); ++i) entries_[i].fcb = doswild::NameToFcb(entries_[i].dosName);
 }
 
-const ListingEntry* DirectoryListing::Find(std::string_view dosComponent) const {
-  auto found = byDosName_.find(std::string(dosComponent));
-  if (found != byDosName_.end()) return &entries_[found->second];
+NameMatch DirectoryListing::Match(std::string_view component) const {
+  constexpr uint32_t kAmbiguous = UINT32_MAX;
+  std::string upper = dosname::UpperCase(component);
+  if (auto found = byDosName_.find(upper); found != byDosName_.end()) return {&entries_[found->second], false};
+  if (auto found = byHostName_.find(dosname::Cp437ToHost(component)); found != byHostName_.end())
+    return {&entries_[found->second], false};
   if (!upperHostReady_) {
     byUpperHost_.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
       bool exact = false;
-      byUpperHost_.emplace(dosname::UpperCase(dosname::HostToCp437(entries_[i].hostName, exact)),
-                           static_cast<uint32_t>(i));
+      auto [slot, inserted] = byUpperHost_.emplace(
+          dosname::UpperCase(dosname::HostToCp437(entries_[i].hostName, exact)), static_cast<uint32_t>(i));
+      if (!inserted) slot->second = kAmbiguous;
     }
     upperHostReady_ = true;
   }
-  auto byHost = byUpperHost_.find(std::string(dosComponent));
-  return byHost == byUpperHost_.end() ? nullptr : &entries_[byHost->second];
+  auto byHost = byUpperHost_.find(upper);
+  if (byHost == byUpperHost_.end()) return {};
+  if (byHost->second == kAmbiguous) return {nullptr, true};
+  return {&entries_[byHost->second], false};
+}
+
+std::vector<const ListingEntry*> DirectoryListing::CaseMatches(std::string_view component) const {
+  std::string upper = dosname::UpperCase(component);
+  std::vector<const ListingEntry*> matches;
+  for (const ListingEntry& entry : entries_) {
+    bool exact = false;
+    if (dosname::UpperCase(dosname::HostToCp437(entry.hostName, exact)) == upper) matches.push_back(&entry);
+  }
+  return matches;
 }
 
 const ListingEntry* DirectoryListing::FindHost(std::string_view hostName) const {
-  for (const ListingEntry& entry : entries_)
-    if (entry.hostName == hostName) return &entry;
-  return nullptr;
+  auto found = byHostName_.find(std::string(hostName));
+  return found == byHostName_.end() ? nullptr : &entries_[found->second];
 }
 
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
@@ -154,7 +191,8 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
     slot->lastUse = useClock_;
     return slot->listing;
   }
-  auto listing = DirectoryListing::Read(hostDir, isRoot);
+  GivenNames& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
+  auto listing = DirectoryListing::Read(hostDir, isRoot, given);
   if (!listing) return nullptr;
   if (slot == slots_.end()) {
     if (slots_.size() < kCachedDirectories) {

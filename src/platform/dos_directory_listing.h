@@ -1,6 +1,8 @@
-// One host directory as DOS sees it: every entry with its 8.3 name (the host
-// name upper-cased where that is a valid and unique 8.3 name, else a NAME~N
-// alias), in the host's directory order, "." and ".." first outside a root.
+// One host directory as DOS sees it: every regular file and directory (FIFOs,
+// sockets and devices are no entries) with its 8.3 name (the host name
+// upper-cased where that is a valid and unique 8.3 name, else a NAME~N
+// alias; a name given earlier in the run is kept), in the host's directory
+// order, "." and ".." first outside a root.
 // Listings are cached, keyed on the directory's identity, change times and
 // size, and trusted only once those times lie safely in the past, so a
 // directory changed behind the program's back is always read again.
@@ -14,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dos_given_names.h"
 #include "platform/dos_wildcard.h"
 
 namespace zent::platform {
@@ -24,23 +27,35 @@ struct ListingEntry {
   doswild::FcbName fcb;  // dosName in FCB form, for matching searches
 };
 
+// What a name component means in one directory.
+struct NameMatch {
+  const ListingEntry* entry = nullptr;  // the one entry it names
+  bool ambiguous = false;               // two or more host names equal it ignoring case
+};
+
 class DirectoryListing {
  public:
-  // Reads a directory; nullptr when it cannot be read (errno tells why).
-  static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot);
+  // Reads a directory, keeping the names it gave out before; nullptr when it
+  // cannot be read (errno tells why).
+  static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot, GivenNames& given);
 
   const std::vector<ListingEntry>& Entries() const { return entries_; }
-  // The entry a DOS name component (upper case, CP437) names: by its DOS
-  // name (name or alias), else by its host name compared case-insensitively.
-  const ListingEntry* Find(std::string_view dosComponent) const;
+  // The rule every service that takes a name follows: the entry whose DOS
+  // name or alias equals the component (CP437, as typed, any case); else the
+  // host entry of exactly that name; else the single host entry equal to it
+  // ignoring case. Two or more of those: ambiguous, no entry.
+  NameMatch Match(std::string_view component) const;
+  // Every entry whose host name equals the component ignoring case.
+  std::vector<const ListingEntry*> CaseMatches(std::string_view component) const;
   // The entry of a host name, exactly.
   const ListingEntry* FindHost(std::string_view hostName) const;
 
  private:
-  void AssignNames(std::vector<std::string> hostNames, bool isRoot);
+  void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
 
   std::vector<ListingEntry> entries_;
   std::unordered_map<std::string, uint32_t> byDosName_;
+  std::unordered_map<std::string, uint32_t> byHostName_;
   // Upper-cased CP437 host names, made on the first lookup that needs them.
   mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
   mutable bool upperHostReady_ = false;
@@ -73,6 +88,8 @@ class ListingCache {
     std::shared_ptr<const DirectoryListing> listing;
   };
   std::vector<Slot> slots_;
+  // The names each directory (device, inode) gave out in this run.
+  std::unordered_map<uint64_t, std::unordered_map<uint64_t, GivenNames>> given_;
   uint64_t useClock_ = 0;
   int64_t trustAfterNs_ = 2'000'000'000;
 };

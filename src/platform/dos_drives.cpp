@@ -56,22 +56,6 @@ bool RelativeToRoot(const std::string& root, const std::string& path, std::vecto
   return true;
 }
 
-// DOS names of host components below a drive root, as the listings show them.
-std::vector<std::string> DosNamesBelow(const std::string& root, const std::vector<std::string>& hostParts) {
-  DosState& dos = Dos();
-  std::vector<std::string> names;
-  std::string host = root;
-  for (size_t i = 0; i < hostParts.size(); ++i) {
-    const ListingEntry* entry = nullptr;
-    auto listing = dos.listings.Get(host, i == 0);
-    if (listing) entry = listing->FindHost(hostParts[i]);
-    bool exact = false;
-    names.push_back(entry ? entry->dosName : dosname::UpperCase(dosname::HostToCp437(hostParts[i], exact)));
-    host = JoinHost(host, hostParts[i]);
-  }
-  return names;
-}
-
 // The drive whose root holds a host path (the longest root wins).
 const std::pair<const char, DriveState>* DriveOfHostPath(const std::string& path, std::vector<std::string>& parts) {
   const std::pair<const char, DriveState>* best = nullptr;
@@ -86,11 +70,30 @@ const std::pair<const char, DriveState>* DriveOfHostPath(const std::string& path
   return best;
 }
 
+std::string HostDirOf(const DriveState& drive, const std::vector<std::string>& hostParts) {
+  std::string host = drive.root;
+  for (const std::string& part : hostParts) host = JoinHost(host, part);
+  return host;
+}
+
 std::string CurrentHostDir(char letter) {
-  DosPath path{letter, Dos().drives.at(letter).currentDir};
-  ResolvedPath resolved;
-  ResolveDosPath(path, resolved);
-  return resolved.host;
+  const DriveState& drive = Dos().drives.at(letter);
+  return HostDirOf(drive, drive.currentDir);
+}
+
+// Makes a host directory below a drive's root that drive's current directory,
+// the process following on the current drive.
+uint16_t EnterDirectory(char letter, const std::vector<std::string>& hostParts) {
+  DosState& dos = Dos();
+  DriveState& drive = dos.drives.at(letter);
+  std::string host = HostDirOf(drive, hostParts);
+  struct stat info {};
+  if (stat(host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
+  // A directory without the owner search bit cannot be entered, by root either.
+  if ((info.st_mode & S_IXUSR) == 0) return doserr::kPathNotFound;
+  if (letter == dos.currentDrive && chdir(host.c_str()) != 0) return doserr::kPathNotFound;
+  drive.currentDir = hostParts;
+  return 0;
 }
 
 char DriveLetter(char drive) {
@@ -118,7 +121,7 @@ void SetUpDrives(DosState& dos) {
   char cwd[PATH_MAX];
   std::vector<std::string> parts;
   if (getcwd(cwd, sizeof cwd) != nullptr && RelativeToRoot(drive.root, CanonicalRoot(cwd), parts)) {
-    drive.currentDir = DosNamesBelow(drive.root, parts);
+    drive.currentDir = parts;
   } else if (chdir(drive.root.c_str()) != 0) {
     // The root cannot be entered; DOS paths still resolve against it.
   }
@@ -160,7 +163,7 @@ std::string GetCurrentDir(char drive) {
   char letter = DriveLetter(drive);
   auto found = dos.drives.find(letter);
   if (found == dos.drives.end()) return std::string();
-  return FormatDosPath(DosPath{letter, found->second.currentDir});
+  return FormatDosPath(letter, DosNamesBelow(found->second.root, found->second.currentDir));
 }
 
 uint16_t ChangeDir(std::string_view path) {
@@ -168,21 +171,29 @@ uint16_t ChangeDir(std::string_view path) {
   uint16_t code = Resolve(path, resolved);
   if (code == doserr::kInvalidDrive) return code;
   if (code != 0) return doserr::kPathNotFound;
-  struct stat info {};
-  if (stat(resolved.host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
-  // A directory without the owner search bit cannot be entered, by root either.
-  if ((info.st_mode & S_IXUSR) == 0) return doserr::kPathNotFound;
-  DosState& dos = Dos();
-  if (resolved.dos.drive == dos.currentDrive && chdir(resolved.host.c_str()) != 0) return doserr::kPathNotFound;
-  dos.drives[resolved.dos.drive].currentDir = resolved.dos.components;
-  return 0;
+  return EnterDirectory(resolved.drive, resolved.hostParts);
+}
+
+KeptDir KeepCurrentDir(char drive) {
+  KeptDir kept;
+  kept.drive = DriveLetter(drive);
+  auto found = Dos().drives.find(kept.drive);
+  if (found != Dos().drives.end()) kept.hostParts = found->second.currentDir;
+  return kept;
+}
+
+uint16_t ChangeToKept(const KeptDir& kept) {
+  if (!SetCurrentDrive(kept.drive)) return doserr::kInvalidDrive;
+  return EnterDirectory(kept.drive, kept.hostParts);
 }
 
 uint16_t FullPath(std::string_view path, std::string& full) {
   DosPath parsed;
   uint16_t code = ParseDosPath(path, parsed);
   if (code != 0) return code;
-  full = FormatDosPath(parsed);
+  std::vector<std::string> names = DosNamesBelow(Dos().drives.at(parsed.drive).root, parsed.base);
+  for (const std::string& component : parsed.components) names.push_back(dosname::UpperCase(component));
+  full = FormatDosPath(parsed.drive, names);
   return 0;
 }
 
@@ -232,7 +243,7 @@ std::string DosPathOf(const std::string& hostPath) {
     drive = DriveOfHostPath(normal, parts);
   }
   if (drive == nullptr) return std::string();
-  return FormatDosPath(DosPath{drive->first, DosNamesBelow(drive->second.root, parts)});
+  return FormatDosPath(drive->first, DosNamesBelow(drive->second.root, parts));
 }
 
 }  // namespace zent::platform

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/dos.h"
+#include "platform/dos_names.h"
 #include "platform/dos_paths.h"
 
 namespace zent::platform {
@@ -17,10 +18,12 @@ namespace {
 // Resolves a path to something that must exist: 2 or 3 when it does not.
 uint16_t ResolveExisting(std::string_view path, ResolvedPath& resolved, struct stat& info, uint16_t missing) {
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0) return doserr::kPathNotFound;
   if (lstat(resolved.host.c_str(), &info) != 0)
     return resolved.parentFound && errno == ENOENT ? missing : doserr::kPathNotFound;
+  // A FIFO, socket or device is no entry: nothing here reaches it.
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) return missing;
   return 0;
 }
 
@@ -43,15 +46,17 @@ uint16_t DosDelete(std::string_view path) {
 uint16_t DosRename(std::string_view from, std::string_view to) {
   if (IsDevicePath(from) || IsDevicePath(to)) return doserr::kAccessDenied;
   if (HasWildcardName(to)) return doserr::kPathNotFound;
+  // The new name must be one DOS could show as it is.
+  if (!dosname::IsValid83(dosname::UpperCase(LastComponent(to)))) return doserr::kAccessDenied;
   ResolvedPath source;
   struct stat info {};
   uint16_t code = ResolveExisting(from, source, info, doserr::kFileNotFound);
   if (code != 0) return code;
   ResolvedPath target;
   code = Resolve(to, target);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0 || !target.parentFound) return doserr::kPathNotFound;
-  if (target.dos.drive != source.dos.drive) return doserr::kNotSameDevice;
+  if (target.drive != source.drive) return doserr::kNotSameDevice;
   if (source.isRoot || target.isRoot) return doserr::kAccessDenied;
   struct stat existing {};
   if (lstat(target.host.c_str(), &existing) == 0) return doserr::kAccessDenied;
@@ -68,7 +73,7 @@ uint16_t MakeDir(std::string_view path) {
   if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
   struct stat info {};
   if (resolved.isRoot || lstat(resolved.host.c_str(), &info) == 0) return doserr::kAccessDenied;
@@ -84,11 +89,12 @@ uint16_t RemoveDir(std::string_view path) {
   if (code != 0) return code;
   if (!S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
   // The current directory of any drive stays.
-  for (const auto& [letter, drive] : Dos().drives) {
-    ResolvedPath current;
-    ResolveDosPath(DosPath{letter, drive.currentDir}, current);
+  for (const auto& entry : Dos().drives) {
+    const DriveState& drive = entry.second;
+    std::string current = drive.root;
+    for (const std::string& part : drive.currentDir) current = JoinHost(current, part);
     struct stat currentInfo {};
-    if (stat(current.host.c_str(), &currentInfo) == 0 && SameEntry(currentInfo, info))
+    if (stat(current.c_str(), &currentInfo) == 0 && SameEntry(currentInfo, info))
       return doserr::kCurrentDirectory;
   }
   if (resolved.isRoot) return doserr::kAccessDenied;

@@ -112,6 +112,25 @@ uint16_t OpenFd(int fd, char drive, uint16_t& handle) {
 
 bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
 
+// Opens a host file without waiting on it; a descriptor only for a regular
+// file (a FIFO or device that took the name meanwhile is closed again, 5).
+int OpenRegular(const std::string& host, int flags, uint16_t& code) {
+  int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    code = DosErrorFromErrno(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    code = doserr::kAccessDenied;
+    return -1;
+  }
+  int current = fcntl(fd, F_GETFL);
+  if (current != -1) fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+  return fd;
+}
+
 }  // namespace
 
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
@@ -119,16 +138,16 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
   if (resolved.isRoot) return doserr::kAccessDenied;
   struct stat before {};
   bool existed = stat(resolved.host.c_str(), &before) == 0;
-  if (existed && (S_ISDIR(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;
+  if (existed && (!S_ISREG(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
-  int fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return DosErrorFromErrno(errno);
+  int fd = OpenRegular(resolved.host, O_RDWR | O_CREAT | O_TRUNC, code);
+  if (fd < 0) return code;
   struct stat info {};
   if (fstat(fd, &info) == 0) {
     // Hidden and system through the extended attribute; a file that had one
@@ -138,19 +157,21 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
     // Read-only takes effect for later opens; this handle stays writable.
     if (attr & dosattr::kReadOnly) fchmod(fd, info.st_mode & 07777 & ~mode_t{0222});
   }
-  return OpenFd(fd, resolved.dos.drive, handle);
+  return OpenFd(fd, resolved.drive, handle);
 }
 
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   if (IsDevicePath(path)) return OpenDevice(path, handle);
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
   if (stat(resolved.host.c_str(), &info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
   if (S_ISDIR(info.st_mode)) return doserr::kAccessDenied;
+  // A FIFO, socket or device is no file here.
+  if (!S_ISREG(info.st_mode)) return doserr::kFileNotFound;
   if (mode != OpenMode::kRead && ReadOnlyMode(info)) return doserr::kAccessDenied;
   // Without the owner read bit a file is unreadable for everyone, root too,
   // as read-only follows the owner write bit.
@@ -158,9 +179,9 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;
-  int fd = open(resolved.host.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno);
-  return OpenFd(fd, resolved.dos.drive, handle);
+  int fd = OpenRegular(resolved.host, flags, code);
+  if (fd < 0) return code;
+  return OpenFd(fd, resolved.drive, handle);
 }
 
 uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done) {

@@ -44,8 +44,9 @@ uint16_t ParseDosPath(std::string_view path, DosPath& out) {
   auto found = dos.drives.find(drive);
   if (found == dos.drives.end()) return 15;
   out.drive = drive;
+  out.base.clear();
   out.components.clear();
-  if (path.empty() || !IsSeparator(path.front())) out.components = found->second.currentDir;
+  if (path.empty() || !IsSeparator(path.front())) out.base = found->second.currentDir;
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = start;
@@ -54,48 +55,70 @@ uint16_t ParseDosPath(std::string_view path, DosPath& out) {
     start = end + 1;
     if (component.empty() || component == ".") continue;
     if (component == "..") {
-      if (out.components.empty()) return 3;
-      out.components.pop_back();
+      std::vector<std::string>& from = out.components.empty() ? out.base : out.components;
+      if (from.empty()) return 3;
+      from.pop_back();
       continue;
     }
     // "README." names README, as DOS reads it.
     while (component.size() > 1 && component.back() == '.') component.remove_suffix(1);
-    out.components.push_back(dosname::UpperCase(component));
+    out.components.emplace_back(component);
   }
   return 0;
 }
 
-std::string FormatDosPath(const DosPath& path) {
-  std::string text{path.drive, ':'};
-  if (path.components.empty()) return text + "\\";
-  for (const std::string& component : path.components) {
+std::string FormatDosPath(char drive, const std::vector<std::string>& dosNames) {
+  std::string text{drive, ':'};
+  if (dosNames.empty()) return text + "\\";
+  for (const std::string& name : dosNames) {
     text.push_back('\\');
-    text += component;
+    text += name;
   }
   return text;
+}
+
+std::vector<std::string> DosNamesBelow(const std::string& root, const std::vector<std::string>& hostParts) {
+  DosState& dos = Dos();
+  std::vector<std::string> names;
+  std::string host = root;
+  for (size_t i = 0; i < hostParts.size(); ++i) {
+    const ListingEntry* entry = nullptr;
+    auto listing = dos.listings.Get(host, i == 0);
+    if (listing) entry = listing->FindHost(hostParts[i]);
+    bool exact = false;
+    names.push_back(entry ? entry->dosName : dosname::UpperCase(dosname::HostToCp437(hostParts[i], exact)));
+    host = JoinHost(host, hostParts[i]);
+  }
+  return names;
 }
 
 void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
   DosState& dos = Dos();
   const DriveState& drive = dos.drives.at(path.drive);
-  out.dos.drive = path.drive;
-  out.dos.components.clear();
-  out.isRoot = path.components.empty();
+  out.drive = path.drive;
+  out.hostParts = path.base;
+  out.isRoot = path.base.empty() && path.components.empty();
+  out.ambiguous = false;
   std::string host = drive.root;
-  out.hostParent = host;
-  bool listed = true;  // `host` is a directory whose listing names the next component
-  for (size_t i = 0; i < path.components.size(); ++i) {
-    const std::string& component = path.components[i];
+  for (const std::string& part : path.base) {
     out.hostParent = host;
-    const ListingEntry* entry = nullptr;
+    host = JoinHost(host, part);
+  }
+  if (path.base.empty()) out.hostParent = host;
+  bool listed = true;  // `host` is a directory whose listing names the next component
+  for (const std::string& component : path.components) {
+    out.hostParent = host;
+    // Held while the match points into it.
     std::shared_ptr<const DirectoryListing> listing;
+    NameMatch match;
     if (listed) {
-      listing = dos.listings.Get(host, i == 0);
-      if (listing) entry = listing->Find(component);
+      listing = dos.listings.Get(host, out.hostParts.empty());
+      if (listing) match = listing->Match(component);
     }
-    if (entry == nullptr) listed = false;
-    out.dos.components.push_back(entry ? entry->dosName : component);
-    host = JoinHost(host, entry ? entry->hostName : dosname::Cp437ToHost(component));
+    if (match.ambiguous) out.ambiguous = true;
+    if (match.entry == nullptr) listed = false;
+    out.hostParts.push_back(match.entry ? match.entry->hostName : dosname::Cp437ToHost(dosname::UpperCase(component)));
+    host = JoinHost(host, out.hostParts.back());
   }
   out.host = std::move(host);
   struct stat info {};
@@ -107,7 +130,7 @@ uint16_t Resolve(std::string_view path, ResolvedPath& out) {
   uint16_t code = ParseDosPath(path, parsed);
   if (code != 0) return code;
   ResolveDosPath(parsed, out);
-  return 0;
+  return out.ambiguous ? 5 : 0;
 }
 
 }  // namespace zent::platform

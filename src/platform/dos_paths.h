@@ -1,6 +1,7 @@
 // DOS paths: parsing by the DOS rules (drive, that drive's current
-// directory, upper case, "." and ".." folded) and resolution to host paths
-// through each directory's listing (names, aliases, case-insensitive host names).
+// directory, "." and ".." folded) and resolution to host paths through each
+// directory's listing by the one name rule (DOS name or alias, exact host
+// name, the single host name equal ignoring case).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,25 +14,33 @@ namespace zent::platform {
 
 struct DosPath {
   char drive = 'C';
-  std::vector<std::string> components;  // upper case, below the root
+  // Host names below the root of the directory the path starts from: the
+  // drive's current directory for a relative path, less what ".." took.
+  std::vector<std::string> base;
+  std::vector<std::string> components;  // CP437 as typed, after the base
 };
 
 // 0, 15 (no such drive) or 3 (empty path, ".." above the root).
 uint16_t ParseDosPath(std::string_view path, DosPath& out);
-// "C:\WORK\README.TXT"; "C:\" for the root.
-std::string FormatDosPath(const DosPath& path);
+// "C:\WORK\README.TXT" from DOS names below the root; "C:\" for the root.
+std::string FormatDosPath(char drive, const std::vector<std::string>& dosNames);
+// The DOS names of host names below a drive root, as the listings show them.
+std::vector<std::string> DosNamesBelow(const std::string& root, const std::vector<std::string>& hostParts);
 
 struct ResolvedPath {
-  DosPath dos;            // with each found component's DOS name
+  char drive = 'C';
+  std::vector<std::string> hostParts;  // host names below the drive's root
   std::string host;       // absolute host path
   std::string hostParent; // host directory holding the last component
   bool isRoot = false;    // the path is the drive's root
   bool parentFound = false;  // every component but the last is an existing directory
+  bool ambiguous = false;    // a component matches two or more host names ignoring case
 };
 
-// Resolves a parsed path; components that name nothing are taken as given.
+// Resolves a parsed path; components that name nothing are taken as given,
+// in upper case.
 void ResolveDosPath(const DosPath& path, ResolvedPath& out);
-// Parses and resolves: 0, 15 or 3.
+// Parses and resolves: 0, 15, 3, or 5 when a component is ambiguous.
 uint16_t Resolve(std::string_view path, ResolvedPath& out);
 
 // The last component of a DOS path: what follows its last "\", "/" or ":".

@@ -24,19 +24,40 @@ void ForgetOldestSearch(DosState& dos) {
   if (oldest != dos.searches.end()) dos.searches.erase(oldest);
 }
 
+// A name without wildcards, which names entries by the name rule rather
+// than matching them as a pattern; "." and ".." stay patterns.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("*?") == std::string_view::npos;
+}
+
+// What a plain name picks in a listing: the entry open would reach, or for
+// a name that two or more host names equal ignoring case, each of them (so
+// that an "exists?" question never misses a file).
+std::vector<const ListingEntry*> PickedBy(const DirectoryListing& listing, std::string_view name) {
+  // A device name opens the device, never a file.
+  if (dosname::IsDeviceName(name)) return {};
+  while (name.size() > 1 && name.back() == '.') name.remove_suffix(1);
+  NameMatch match = listing.Match(name);
+  if (match.entry != nullptr) return {match.entry};
+  if (match.ambiguous) return listing.CaseMatches(name);
+  return {};
+}
+
 // Moves the search on to its next match from rec.searchPosition.
 uint16_t Advance(SearchState& search, SearchRec& rec) {
-  const auto& entries = search.listing->Entries();
+  const auto& listed = search.listing->Entries();
+  size_t count = search.plainName ? search.picked.size() : listed.size();
   std::string hostPath;
-  for (size_t i = rec.searchPosition; i < entries.size(); ++i) {
-    const ListingEntry& entry = entries[i];
-    if (!doswild::FcbMatches(search.pattern, entry.fcb)) continue;
+  for (size_t i = rec.searchPosition; i < count; ++i) {
+    const ListingEntry& entry = search.plainName ? *search.picked[i] : listed[i];
+    if (!search.plainName && !doswild::FcbMatches(search.pattern, entry.fcb)) continue;
     int directory = search.directory.Get();
     const char* name = entry.hostName.c_str();
     struct stat info {};
     // An entry removed since the listing was taken is no longer there.
     if (fstatat(directory, name, &info, 0) != 0 && fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
       continue;
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
     hostPath = JoinHost(search.hostDir, entry.hostName);
     uint8_t attr = AttributesOf(hostPath, entry.hostName, info, directory);
     if ((attr & kSelectingBits & ~search.searchAttr) != 0) continue;
@@ -44,10 +65,11 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
     PackDosDateTime(info.st_mtim.tv_sec, rec.date, rec.time);
     rec.size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
     rec.name = entry.dosName;
+    rec.hostName = entry.hostName;
     rec.searchPosition = static_cast<uint32_t>(i + 1);
     return 0;
   }
-  rec.searchPosition = static_cast<uint32_t>(entries.size());
+  rec.searchPosition = static_cast<uint32_t>(count);
   return doserr::kNoMoreFiles;
 }
 
@@ -77,7 +99,9 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   search.listing = std::move(listing);
   search.hostDir = resolved.host;
   search.directory = std::move(directoryFd);
-  search.pattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
+  search.plainName = IsPlainName(namePattern);
+  if (search.plainName) search.picked = PickedBy(*search.listing, namePattern);
+  else search.pattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
   search.searchAttr = searchAttr;
   search.lastUse = ++dos.searchClock;
   rec.searchId = id;

@@ -37,13 +37,16 @@ class UniqueFd {
 
 struct DriveState {
   std::string root;                      // host directory, no trailing "/" (except "/")
-  std::vector<std::string> currentDir;   // DOS names below the root
+  std::vector<std::string> currentDir;   // host names below the root
 };
 
 // An open search: the listing it walks (a snapshot, so a search in progress
-// keeps its order) and what it looks for. The position lives in the SearchRec.
+// keeps its order) and what it looks for: a pattern, or for a name without
+// wildcards the entries that name picks. The position lives in the SearchRec.
 struct SearchState {
   std::shared_ptr<const DirectoryListing> listing;
+  bool plainName = false;
+  std::vector<const ListingEntry*> picked;  // entries of `listing`, for a plain name
   std::string hostDir;
   UniqueFd directory;  // the searched directory, for looking up its entries
   doswild::FcbName pattern;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "runtime/directories.h"
+#include "platform/dos.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/clock.h"
@@ -15,7 +15,7 @@ namespace zent::app {
 namespace {
 
 void ChangeBackToStart() {
-  if (uint16_t code = runtime::ChDir(Program().startDirectory.view())) runtime::RunErrorHalt(code);
+  if (uint16_t code = platform::ChangeToKept(Program().startDirectory)) runtime::RunErrorHalt(code);
 }
 
 }  // namespace

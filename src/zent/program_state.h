@@ -3,12 +3,13 @@
 #pragma once
 #include <string>
 
+#include "platform/dos.h"
 #include "runtime/text.h"
 
 namespace zent::app {
 
 struct ProgramState {
-  runtime::Text<255> startDirectory;
+  platform::KeptDir startDirectory;  // held by host identity, never by its DOS text
   runtime::Text<255> childPrompt;
 };
 

@@ -40,7 +40,7 @@ void StartUp(const std::vector<std::string>& args) {
   InitialiseFacilities();
   // The exit handler goes in before the configuration is read, so that a
   // configuration that cannot be read is reported like every other fatal error.
-  Program().startDirectory = platform::GetCurrentDir();
+  Program().startDirectory = platform::KeepCurrentDir();
   InstallExitHandler();
   if (!config::LocateConfig().empty()) config::LoadConfig();
   runner::RunnerOptions& options = runner::Options();

@@ -1,7 +1,9 @@
 #include "zent/tools_menu.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/config_file.h"
@@ -89,15 +91,26 @@ void ChangeDirectoryLoop() {
   }
 }
 
+// A backup is a file whose own host name ends in ".bak" (any case): an
+// alias's extension is cut from a longer one ("report.bakery" is REPORT~1.BAK).
+bool IsBackup(const std::string& hostName) {
+  constexpr std::string_view kExtension = ".bak";
+  if (hostName.size() <= kExtension.size()) return false;
+  for (size_t i = 0; i < kExtension.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(hostName[hostName.size() - kExtension.size() + i])) != kExtension[i])
+      return false;
+  return true;
+}
+
 void DeleteBackups() {
   platform::SearchRec rec;
-  uint16_t code = platform::FindFirst("*.BAK", platform::dosattr::kArchive, rec);
-  while (code == platform::doserr::kOk) {
+  for (uint16_t code = platform::FindFirst("*.BAK", platform::dosattr::kArchive, rec);
+       code == platform::doserr::kOk; code = platform::FindNext(rec)) {
+    if (!IsBackup(rec.hostName)) continue;
     WriteAt("Deleting: " + rec.name + std::string(42, ' '), 2, Run().helpRow, toolkit::PromptColor());
     runtime::Delay(200);
     if (uint16_t failed = platform::DosDelete(rec.name); failed != platform::doserr::kOk)
       runtime::RunErrorHalt(failed);
-    code = platform::FindNext(rec);
   }
 }
 

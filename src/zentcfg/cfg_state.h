@@ -2,6 +2,7 @@
 // whether ZENT.CFG was written, the start directory and the directory argument.
 #pragma once
 
+#include "platform/dos.h"
 #include "runtime/text.h"
 
 namespace zent::cfg {
@@ -11,10 +12,10 @@ struct CfgState {
   bool entriesChanged = false;
   // Set once the quit menu's Save has written the file; read by the banner.
   bool configWritten = false;
-  // The current directory at start-up, restored on the way out. Held whole:
-  // host directories may be deeper than a DOS path, and a cut path would
-  // send the program back to a wrong or missing directory.
-  runtime::Text<255> cfgStartDirectory;
+  // The current directory at start-up, restored on the way out. Held by its
+  // host identity, never by its DOS text: a host directory may be deeper
+  // than a DOS path, and a neighbour taking its alias must not move it.
+  platform::KeptDir cfgStartDirectory;
   // The first command-line argument, cut to 79 characters.
   runtime::Text<79> directoryArgument;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/directories.h"
+#include "platform/dos.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/error_report.h"
@@ -25,7 +25,7 @@ void ShowBanner() {
 
 // A start directory that went away meanwhile is a fatal error of its own.
 void ChangeBackToStart() {
-  if (uint16_t code = runtime::ChDir(CfgProgram().cfgStartDirectory.view())) runtime::RunErrorHalt(code);
+  if (uint16_t code = platform::ChangeToKept(CfgProgram().cfgStartDirectory)) runtime::RunErrorHalt(code);
 }
 
 }  // namespace

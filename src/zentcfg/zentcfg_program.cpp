@@ -43,7 +43,7 @@ void StartUp(const std::vector<std::string>& args) {
   CfgState& state = CfgProgram();
   state.entriesChanged = false;
   state.configWritten = false;
-  state.cfgStartDirectory = platform::GetCurrentDir();
+  state.cfgStartDirectory = platform::KeepCurrentDir();
   InstallConfigExitHandler();
   ApplySettings();
   if (!args.empty()) {

@@ -25,7 +25,7 @@ class ConfigFileTest : public ::testing::Test {
     ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
     SetDosPath("");
   }
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run{zent::testing::InDriveRoot()};
 };
 
 TEST_F(ConfigFileTest, NewRecordLayout) {

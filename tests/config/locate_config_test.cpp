@@ -46,7 +46,7 @@ class LocateConfigTest : public ::testing::TestWithParam<LocateCase> {};
 
 TEST_P(LocateConfigTest, FindsTheFirstFile) {
   const LocateCase& c = GetParam();
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
   for (const char* dir : {"WORK", "TOOLS", "BIN"}) std::filesystem::create_directories(run.root() / dir);
   for (const std::string& file : c.files) run.WriteFile(file, "x");
   for (const std::string& dir : c.directories) std::filesystem::create_directories(run.root() / dir);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Search, LocateConfigTest, ::testing::ValuesIn(kLocateCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocateConfig, LoadUsesTheFileInTheCurrentDirectory) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(zent::testing::InDriveRoot());
   std::filesystem::create_directories(run.root() / "TOOLS");
   run.WriteFile("ZENT.CFG", testing::RecordBytes({"HERE.EXE", "", "", "", "", "", "", "", ""}));
   run.WriteFile("TOOLS/ZENT.CFG", testing::RecordBytes({"THERE.EXE", "", "", "", "", "", "", "", ""}));

@@ -12,16 +12,17 @@
 namespace zent::filelist::testing {
 namespace {
 
-// C:\WORK with a plain, a read-only, a hidden and a system file and the
-// subdirectory DOCS; the run stands in C:\WORK, so the parent shows as [..].
+// WORK in the run's directory with a plain, a read-only, a hidden and a
+// system file and the subdirectory DOCS; the run stands in WORK, so the
+// parent shows as [..].
 class AttributeListing : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteFiles(run, {"WORK/PLAIN.TXT", "WORK/RDONLY.TXT", "WORK/HIDDEN.TXT", "WORK/SYSTEM.TXT", "WORK/DOCS/IN.TXT"});
-    ASSERT_EQ(platform::SetFileAttr("C:\\WORK\\HIDDEN.TXT", platform::dosattr::kHidden), 0);
-    ASSERT_EQ(platform::SetFileAttr("C:\\WORK\\SYSTEM.TXT", platform::dosattr::kSystem), 0);
+    ASSERT_EQ(platform::SetFileAttr("WORK\\HIDDEN.TXT", platform::dosattr::kHidden), 0);
+    ASSERT_EQ(platform::SetFileAttr("WORK\\SYSTEM.TXT", platform::dosattr::kSystem), 0);
     chmod((run.root() / "WORK/RDONLY.TXT").c_str(), 0444);
-    ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
+    ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   }
   ScriptedRun run;
 };
@@ -59,7 +60,8 @@ TEST_F(AttributeListing, AttributeWordsSelectTheEntries) {
 TEST_F(AttributeListing, RootHasNoParentEntry) {
   ASSERT_EQ(platform::ChangeDir("C:\\"), 0);
   BuildEntryList("*.* DIRECTORY", ListKind::kPick);
-  EXPECT_EQ(ListedNames(), std::vector<std::string>{"[WORK]"});
+  // The run's directory and its sibling, by their aliases.
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[WORK_F~1]", "[WORK_F~2]"}));
 }
 
 TEST(DirectoryListing, ListSpecIsTrimmedCutAndUpperCased) {
@@ -80,7 +82,7 @@ TEST(DirectoryListing, ListSpecIsTrimmedCutAndUpperCased) {
 }
 
 TEST(DirectoryListing, NoExtensionHidesFileExtensionsOnly) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"README.TXT", "NOTES.TXT", "OLD.DIR/X.TXT"});
   BuildEntryList("*.txt noextension adddirectories", ListKind::kPick);
   ASSERT_EQ(ListedNames(), (std::vector<std::string>{"[OLD.DIR]", "NOTES.TXT", "README.TXT"}));
@@ -103,7 +105,7 @@ TEST(DirectoryListing, SeedNamesTheStartEntry) {
 }
 
 TEST(DirectoryListing, SortIsByteOrderWithDirectoriesFirst) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"AB.TXT", "A1.TXT", "A.TXT", "A-B.TXT", "ABC", "AB", "!.TXT", "ZDIR/X", "_DIR/X"});
   BuildEntryList("*.* NORMAL ADDDIRECTORIES", ListKind::kTag);
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[ZDIR]", "[_DIR]", "!.TXT", "A-B.TXT", "A.TXT", "A1.TXT",

@@ -56,7 +56,7 @@ TEST(ListScreen, BottomEdgeNamesTheHighlightedHostFileWhereItHasAnAlias) {
   WriteFiles(run, {"Meeting Notes/meeting notes January.md", "Meeting Notes/meeting notes February.md",
                    "Meeting Notes/NOTES.TXT", "Meeting Notes/Old Minutes/x",
                    "Meeting Notes/a very long name that cannot fit in the frame edge of the list.txt"});
-  ASSERT_EQ(platform::ChangeDir("C:\\MEETIN~1"), 0);
+  ASSERT_EQ(platform::ChangeDir("MEETIN~1"), 0);
   // Columns 20 to 64 once the list fits its size-and-date lines; rows 4 to 11 for six entries.
   SetTagWindow(20, 4, 50, 21, 1, "");
   std::vector<std::string> edges;

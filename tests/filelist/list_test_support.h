@@ -14,6 +14,7 @@
 namespace zent::filelist::testing {
 
 using zent::testing::RunOptions;
+using zent::testing::InDriveRoot;
 using zent::testing::ScriptedRun;
 namespace keys = platform::keys;
 

@@ -160,23 +160,25 @@ void TypeAhead(std::vector<KeyWord> keysAhead) {
 }
 
 TEST_F(SearchList, WaitingKeyStopsTheSearchAndIsDiscarded) {
-  // q walks down one line to README, sees Esc waiting, drops it and stops there.
+  // From A.TXT (below [..] and DOCS), q walks down one line to README, sees
+  // Esc waiting, drops it and stops there.
   TypeAhead({platform::KeyForChar('q'), keys::kEsc});
-  run.script().Key(keys::kDown).Key(keys::F(5)).Wait(10).Key(keys::kEnter);
+  run.script().Key(keys::kDown).Key(keys::kDown).Key(keys::F(5)).Wait(10).Key(keys::kEnter);
   EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "README.TXT");
 }
 
 TEST_F(SearchList, WaitingKeyStopsTheWayToTheEnd) {
-  // End finds Down waiting and stops at once; Down then moves one line.
+  // End finds Down waiting and stops at once; Down then moves one line, from
+  // [..] to DOCS.
   TypeAhead({keys::kEnd, keys::kDown});
   run.script().Key(keys::F(5)).Wait(10).Key(keys::kEnter);
-  EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "A.TXT");
+  EXPECT_EQ(PickFile("*.* ADDDIRECTORIES"), "DOCS");
 }
 
 TEST(PickFile, DirectoryListChoosesTheParent) {
   ScriptedRun run;
   WriteFiles(run, {"WORK/DOCS/X.TXT", "WORK/A.TXT"});
-  ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   run.script().Key(keys::kEnter);
   EXPECT_EQ(PickFile("*.* DIRECTORY"), "..");
   EXPECT_EQ(PickedEntry().attr & platform::dosattr::kDirectory, platform::dosattr::kDirectory);
@@ -204,7 +206,7 @@ TEST(PickFile, NoExtensionListReturnsTheFullName) {
 }
 
 TEST(PickFile, MaskWithADirectoryPartKeepsItInTheName) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"DOCS/README.TXT", "TOP.TXT"});
   run.script().Key(keys::kEnter);
   EXPECT_EQ(PickFile("c:\\docs\\*.txt"), "C:\\DOCS\\README.TXT");

@@ -25,7 +25,7 @@ TEST_F(CopyMoveTest, CopiesTaggedFilesIntoADirectoryAndNamesTheDirectoryInErrors
   fs::create_directory(run.root() / "BACKUP");
   run.WriteFile("BACKUP/B.TXT", "old");
   fs::permissions(run.root() / "BACKUP/B.TXT", fs::perms::owner_write, fs::perm_options::remove);
-  run.script().Type("c").Type("   ").Key(keys::kEnter).Type("c:\\backup\\").Key(keys::kEnter);
+  run.script().Type("c").Type("   ").Key(keys::kEnter).Type("c:\\work_f~2\\backup\\").Key(keys::kEnter);
   run.script().Key(keys::kEnter);  // closes the error of B.TXT
   run.script().Type("q");
   RunFileManager();
@@ -33,8 +33,8 @@ TEST_F(CopyMoveTest, CopiesTaggedFilesIntoADirectoryAndNamesTheDirectoryInErrors
   EXPECT_EQ(run.ReadFile("BACKUP/B.TXT"), "old") << "a read-only target cannot be created over";
   EXPECT_EQ(run.ReadFile("BACKUP/C.TXT"), std::string(25000, 'c')) << "the file after the failure is copied";
   EXPECT_EQ(run.ReadFile("A.TXT"), "alpha");
-  EXPECT_TRUE(Showed("Copying A.TXT => C:\\BACKUP\\A.TXT"));
-  EXPECT_TRUE(Showed("\"ERROR\" Copying B.TXT => C:\\BACKUP\\ ")) << run.Dump();
+  EXPECT_TRUE(Showed("Copying A.TXT => C:\\WORK_F~2\\BACKUP\\A.TXT"));
+  EXPECT_TRUE(Showed("\"ERROR\" Copying B.TXT => C:\\WORK_F~2\\BACKUP\\ ")) << run.Dump();
   EXPECT_TRUE(Showed("TYPE: File Creation"));
   EXPECT_TRUE(Showed("Files Tagged: 3"));
   EXPECT_EQ(CountField(), "0");
@@ -58,11 +58,11 @@ TEST_F(CopyMoveTest, ADirectoryNameWithoutBackslashFailsEveryFileAsFileCreation)
   run.WriteFile("A.TXT", "alpha");
   run.WriteFile("B.TXT", "beta");
   fs::create_directory(run.root() / "BACKUP");
-  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\BACKUP").Key(keys::kEnter);
+  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP").Key(keys::kEnter);
   run.script().Key(keys::kEnter).Key(keys::kEnter).Type("q");
   RunFileManager();
-  EXPECT_TRUE(Showed("\"ERROR\" Copying A.TXT => C:\\BACKUP "));
-  EXPECT_TRUE(Showed("\"ERROR\" Copying B.TXT => C:\\BACKUP "));
+  EXPECT_TRUE(Showed("\"ERROR\" Copying A.TXT => C:\\WORK_F~2\\BACKUP "));
+  EXPECT_TRUE(Showed("\"ERROR\" Copying B.TXT => C:\\WORK_F~2\\BACKUP "));
   EXPECT_TRUE(fs::is_directory(run.root() / "BACKUP"));
   EXPECT_TRUE(fs::is_empty(run.root() / "BACKUP"));
 }
@@ -102,13 +102,13 @@ TEST_F(CopyMoveTest, AFullDiskLeavesNoPartialFileAndTheNextFileIsCopied) {
   run.WriteFile("BIG.TXT", big);
   run.WriteFile("SMALL.TXT", "small");
   fs::create_directory(run.root() / "OUT");
-  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\OUT\\").Key(keys::kEnter);
+  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\OUT\\").Key(keys::kEnter);
   run.script().Key(keys::kEnter).Type("q");
   {
     zent::testing::FileSizeLimit limit(64 * 1024);
     RunFileManager();
   }
-  EXPECT_TRUE(Showed("\"ERROR\" Copying BIG.TXT => C:\\OUT\\ "));
+  EXPECT_TRUE(Showed("\"ERROR\" Copying BIG.TXT => C:\\WORK_F~2\\OUT\\ "));
   EXPECT_TRUE(Showed("TYPE: Disk Read/Write"));
   EXPECT_FALSE(run.Exists("OUT/BIG.TXT"));
   EXPECT_EQ(run.ReadFile("OUT/SMALL.TXT"), "small");
@@ -120,7 +120,7 @@ TEST_F(CopyMoveTest, ATargetThatIsTheSourceItselfIsRefusedAndTheSourceKept) {
     const char* item;
     const char* destination;
   } cases[] = {
-      {"c", "A.TXT"}, {"c", "c:\\"}, {"c", ".\\a.txt"}, {"c", "C:\\SUB\\..\\A.TXT"}, {"m", "C:\\"}, {"m", ".\\"},
+      {"c", "A.TXT"}, {"c", "c:\\work_f~2\\"}, {"c", ".\\a.txt"}, {"c", "C:\\WORK_F~2\\SUB\\..\\A.TXT"}, {"m", "C:\\WORK_F~2\\"}, {"m", ".\\"},
   };
   for (const Case& c : cases) {
     ScriptedRun fresh;
@@ -138,7 +138,7 @@ TEST_F(CopyMoveTest, ATargetThatIsTheSourceItselfIsRefusedAndTheSourceKept) {
 }
 
 TEST_F(CopyMoveTest, MoveWithoutTrailingBackslashMovesNothing) {
-  for (const char* destination : {"C:\\TMP", ""}) {
+  for (const char* destination : {"C:\\WORK_F~2\\TMP", ""}) {
     ScriptedRun fresh;
     ui::SaveCursorShape();
     fresh.WriteFile("A.TXT", "alpha");
@@ -161,12 +161,12 @@ TEST_F(CopyMoveTest, MoveWithinADriveRenamesAndKeepsTheFilesTime) {
   fs::create_directory(run.root() / "SUB");
   auto old = fs::last_write_time(run.root() / "A.TXT") - std::chrono::hours(24 * 400);
   fs::last_write_time(run.root() / "A.TXT", old);
-  run.script().Type("m").Key(keys::kEnter).Type("c:\\sub\\").Key(keys::kEnter).Type("q");
+  run.script().Type("m").Key(keys::kEnter).Type("c:\\work_f~2\\sub\\").Key(keys::kEnter).Type("q");
   RunFileManager();
   EXPECT_FALSE(run.Exists("A.TXT"));
   EXPECT_EQ(run.ReadFile("SUB/A.TXT"), "alpha");
   EXPECT_EQ(fs::last_write_time(run.root() / "SUB/A.TXT"), old);
-  EXPECT_TRUE(Showed("Moving A.TXT => C:\\SUB\\A.TXT"));
+  EXPECT_TRUE(Showed("Moving A.TXT => C:\\WORK_F~2\\SUB\\A.TXT"));
   EXPECT_FALSE(Showed("ERROR"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(CopyMoveTest, MoveOntoAnExistingFileOverwritesItThroughTheCopy) {
   run.WriteFile("B.TXT", "bee");
   fs::create_directory(run.root() / "SUB");
   run.WriteFile("SUB/A.TXT", "old");
-  run.script().Type("m").Type("  ").Key(keys::kEnter).Type("C:\\SUB\\").Key(keys::kEnter).Type("q");
+  run.script().Type("m").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\SUB\\").Key(keys::kEnter).Type("q");
   RunFileManager();
   EXPECT_EQ(run.ReadFile("SUB/A.TXT"), "new");
   EXPECT_EQ(run.ReadFile("SUB/B.TXT"), "bee");
@@ -194,10 +194,10 @@ TEST_F(CopyMoveTest, AFallbackMoveWhoseSourceCannotBeDeletedKeepsTheCopy) {
     if (OnScreen(run, "Moving A.TXT"))
       fs::permissions(run.root() / "A.TXT", fs::perms::owner_write, fs::perm_options::remove);
   });
-  run.script().Type("m").Key(keys::kEnter).Type("C:\\SUB\\").Key(keys::kEnter).Key(keys::kEnter).Type("q");
+  run.script().Type("m").Key(keys::kEnter).Type("C:\\WORK_F~2\\SUB\\").Key(keys::kEnter).Key(keys::kEnter).Type("q");
   RunFileManager();
   run.machine().RemoveTickHandler(handler);
-  EXPECT_TRUE(Showed("\"ERROR\" Moving A.TXT => C:\\SUB\\ "));
+  EXPECT_TRUE(Showed("\"ERROR\" Moving A.TXT => C:\\WORK_F~2\\SUB\\ "));
   EXPECT_TRUE(Showed("TYPE: File Access"));
   EXPECT_EQ(run.ReadFile("SUB/A.TXT"), "alpha");
   EXPECT_EQ(run.ReadFile("A.TXT"), "alpha");
@@ -219,8 +219,8 @@ TEST_F(MoveAcrossDrivesTest, MoveToAnotherDriveCopiesAndDeletesTheSource) {
   run.WriteFile("B.TXT", "beta");
   run.script().Type("m").Type("  ").Key(keys::kEnter).Type("d:\\").Key(keys::kEnter).Type("q");
   RunFileManager();
-  EXPECT_EQ(run.ReadFile("../d/A.TXT"), std::string(30000, 'a'));
-  EXPECT_EQ(run.ReadFile("../d/B.TXT"), "beta");
+  EXPECT_EQ(run.ReadFile((run.DrivePath('D') / "A.TXT").string()), std::string(30000, 'a'));
+  EXPECT_EQ(run.ReadFile((run.DrivePath('D') / "B.TXT").string()), "beta");
   EXPECT_FALSE(run.Exists("A.TXT"));
   EXPECT_FALSE(run.Exists("B.TXT"));
   EXPECT_TRUE(Showed("Moving B.TXT => D:\\B.TXT"));

@@ -1,4 +1,4 @@
-// Helpers of the file manager tests: a scripted run in the root of C:, the
+// Helpers of the file manager tests: a scripted run in C:\WORK_F~2, the
 // file manager run until its script is used up, and the frames it showed read
 // back row by row.
 #pragma once

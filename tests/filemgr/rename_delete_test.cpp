@@ -38,6 +38,8 @@ TEST_F(RenameDeleteTest, RefusedRenamesShowTheErrorAndGoOnWithTheNextFile) {
       {"the name of an existing file", "B.TXT"},
       {"an empty name", ""},
       {"a directory that does not exist", "NOWHERE\\A.TXT"},
+      {"a base longer than eight", "ABCDEFGHIJKL"},
+      {"a space in the name", "A B.TXT"},
   };
   for (const Case& c : cases) {
     ScriptedRun fresh;

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/dos.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_run.h"
 
 namespace zent::testing {
@@ -147,13 +148,13 @@ TEST(DosHandles, ADuplicateSharesThePosition) {
 
 TEST(DosHandles, AFullDiskShowsAsAShortWrite) {
   ScriptedRun run;
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  fs::create_symlink("/dev/full", run.root() / "full");
+  run.WriteFile("full", "");
   uint16_t handle = 0;
   ASSERT_EQ(platform::DosOpen("FULL", OpenMode::kWrite, handle), 0);
+  FileSizeLimit full(2);
   uint32_t done = 99;
   EXPECT_EQ(Write(handle, "data", done), 0);
-  EXPECT_EQ(done, 0u);
+  EXPECT_EQ(done, 2u);
 }
 
 TEST(DosHandles, FileTimeIsTheModificationTimeInLocalTime) {
@@ -177,7 +178,7 @@ TEST(DosHandles, FileTimeIsTheModificationTimeInLocalTime) {
 }
 
 TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   fs::path printer = run.root().parent_path() / "lpt1.out";
   {
     std::ofstream(printer) << "before\n";
@@ -203,7 +204,7 @@ TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
 }
 
 TEST(DosDevices, APrinterThatDoesNotOpenIsNotReady) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   fs::path printer = run.root().parent_path() / "lpt1.out";
   fs::create_directory(printer);  // cannot be opened for writing
   uint16_t handle = 0;
@@ -325,7 +326,7 @@ TEST(DosFileOperations, RenameAcrossHostFileSystemsIsRefused) {
 }
 
 TEST(DosDirectories, MakeAndRemoveKeepTheDosRules) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   run.WriteFile("full/a.txt", "");
   run.WriteFile("file.txt", "");
   fs::create_directory(run.root() / "here");

@@ -38,6 +38,7 @@ TEST(DosNameRules, ValidNamesAreEightDotThree) {
 std::map<std::string, std::string> NamesByHost() {
   std::map<std::string, std::string> byHost;
   for (const std::string& name : SearchNames("*.*", kEverything)) {
+    if (name == "." || name == "..") continue;
     std::string host;
     EXPECT_EQ(platform::HostPathOf(name, host), 0) << name;
     byHost[std::filesystem::path(host).filename().string()] = name;
@@ -99,7 +100,7 @@ TEST(DosNameRules, DosNamesFindTheirHostFiles) {
   const Case cases[] = {
       {"MEETIN~1.TXT", "notes"},           {"meetin~1.txt", "notes"},
       {"Meeting Notes.TXT", "notes"},      {"README.TXT", "read me"},
-      {"C:\\readme.txt", "read me"},       {"MY_DOC~1\\LETTER~1.TXT", "dear bob"},
+      {"C:\\WORK_F~2\\readme.txt", "read me"}, {"MY_DOC~1\\LETTER~1.TXT", "dear bob"},
       {"my documents\\letter to bob.txt", "dear bob"},
   };
   for (const Case& c : cases) {
@@ -112,7 +113,7 @@ TEST(DosNameRules, DosNamesFindTheirHostFiles) {
     platform::DosClose(handle);
   }
   EXPECT_EQ(platform::DosPathOf((run.root() / "My Documents" / "letter to bob.txt").string()),
-            "C:\\MY_DOC~1\\LETTER~1.TXT");
+            "C:\\WORK_F~2\\MY_DOC~1\\LETTER~1.TXT");
 }
 
 TEST(DosNameRules, HostNamesOfDosPathsAreShownInCp437) {
@@ -148,7 +149,7 @@ TEST(DosNameRules, NamesThatNameNothingAreCreatedUpperCase) {
   platform::DosClose(handle);
   ASSERT_EQ(platform::DosCreate("MY_DIR~1\\Made.Txt", 0, handle), 0);
   platform::DosClose(handle);
-  ASSERT_EQ(platform::MakeDir("c:\\sub"), 0);
+  ASSERT_EQ(platform::MakeDir("c:\\work folder two\\sub"), 0);
   EXPECT_TRUE(run.Exists("NEWFILE.TXT"));
   EXPECT_TRUE(run.Exists("my dir/MADE.TXT"));
   EXPECT_TRUE(std::filesystem::is_directory(run.root() / "SUB"));

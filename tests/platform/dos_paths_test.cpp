@@ -26,7 +26,7 @@ std::string Canonical(const fs::path& path) { return fs::canonical(path).string(
 TEST(DosPaths, FullPathFollowsTheDosRules) {
   RunOptions options;
   options.extraDrives = {'D'};
-  ScriptedRun run(options);
+  ScriptedRun run(InDriveRoot(options));
   fs::create_directories(run.root() / "work");
   fs::create_directories(run.DrivePath('D') / "tools");
   ASSERT_EQ(platform::ChangeDir("work"), 0);
@@ -58,7 +58,7 @@ TEST(DosPaths, FullPathFollowsTheDosRules) {
 TEST(DosPaths, EachDriveKeepsItsCurrentDirectoryAndTheProcessFollows) {
   RunOptions options;
   options.extraDrives = {'D'};
-  ScriptedRun run(options);
+  ScriptedRun run(InDriveRoot(options));
   fs::create_directories(run.root() / "work");
   fs::create_directories(run.DrivePath('D') / "long name dir");
   EXPECT_EQ(platform::GetCurrentDrive(), 'C');
@@ -95,13 +95,13 @@ TEST(DosPaths, EachDriveKeepsItsCurrentDirectoryAndTheProcessFollows) {
 
 TEST(DosPaths, TheFirstCurrentDirectoryIsTheHostWorkingDirectory) {
   {
-    ScriptedRun run;
+    ScriptedRun run(InDriveRoot());
     fs::create_directories(run.root() / "my work" / "sub");
     fs::current_path(run.root() / "my work" / "sub");
     EXPECT_EQ(platform::GetCurrentDir(), "C:\\MY_WOR~1\\SUB");
   }
   {
-    ScriptedRun run;
+    ScriptedRun run(InDriveRoot());
     fs::current_path("/");
     // Outside the drive: its root, and the process moves there.
     EXPECT_EQ(platform::GetCurrentDir(), "C:\\");
@@ -110,7 +110,7 @@ TEST(DosPaths, TheFirstCurrentDirectoryIsTheHostWorkingDirectory) {
 }
 
 TEST(DosPaths, HostAndDosPathsMapBothWays) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   run.WriteFile("Project Files/main source.cpp", "");
   std::string host;
   ASSERT_EQ(platform::HostPathOf("C:\\PROJEC~1\\MAIN_S~1.CPP", host), 0);

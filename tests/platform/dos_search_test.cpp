@@ -51,7 +51,7 @@ class DosSearchAttributes : public ::testing::Test {
     fs::create_directory(run_.root() / "hiddir");
     SetDosAttrib(run_.root() / "hiddir", "0x12");
   }
-  ScriptedRun run_;
+  ScriptedRun run_{InDriveRoot()};
 };
 
 TEST_F(DosSearchAttributes, EntriesComeBackByTheSearchAttribute) {
@@ -91,7 +91,7 @@ TEST_F(DosSearchAttributes, FoundEntriesCarryTheirAttributes) {
 }
 
 TEST(DosSearch, DotEntriesAppearOutsideTheRootOnly) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   run.WriteFile("sub/a.txt", "");
   EXPECT_EQ(SearchNames("*.*", 0x10), (std::vector<std::string>{"SUB"}));
   std::vector<std::string> inSub = SearchNames("SUB\\*.*", 0x10);
@@ -170,9 +170,10 @@ TEST(DosSearch, AChangedDirectoryIsNeverListedStale) {
   EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE.TXT", "TWO.TXT", "UNO.TXT"}));
   fs::remove(run.root() / "two.txt");
   EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE.TXT", "UNO.TXT"}));
-  // A name shown as-is becomes an alias when a colliding name arrives.
+  // A name shown as-is stays with its file when a colliding name arrives;
+  // the newcomer gets an alias.
   run.WriteFile("THREE.TXT", "");
-  EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE~1.TXT", "THREE~2.TXT", "UNO.TXT"}));
+  EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"THREE.TXT", "THREE~1.TXT", "UNO.TXT"}));
 }
 
 TEST(DosSearch, AnEntryRemovedDuringASearchIsNotReturned) {

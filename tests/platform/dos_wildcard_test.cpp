@@ -33,7 +33,7 @@ TEST(DosWildcards, PatternsMatchAsFcbNames) {
 }
 
 TEST(DosWildcards, SearchesMatchTheListedNames) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   for (const char* name : {"readme", "readme.txt", "a.c", "abcd.h", "abcde.h", "makefile", "meeting notes.txt"})
     run.WriteFile(name, "");
   struct Case {

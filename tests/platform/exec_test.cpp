@@ -35,7 +35,7 @@ class Exec : public ::testing::Test {
   }
   std::string Host(const std::string& relative) const { return (run_.root() / relative).string(); }
 
-  ScriptedRun run_;
+  ScriptedRun run_{zent::testing::InDriveRoot()};
 };
 
 TEST_F(Exec, ShellRunsTheCommandAfterSlashCWithTheBlocksEnvironment) {

@@ -27,7 +27,7 @@ TEST(ProgramLookup, TheCurrentDirectoryFirstThenPathThenTheProgramsOwnForADosNam
   program("Own Place/zentcfg");
   ASSERT_EQ(ChangeDir("WORK_D~1"), doserr::kOk);
   const std::string own = (run.root() / "Own Place").string();
-  const std::string path = "C:\\NOWHERE;C:\\TOOL_B~1";
+  const std::string path = "C:\\NOWHERE;C:\\WORK_F~2\\TOOL_B~1";
   auto host = [&](const std::string& relative) { return (run.root() / relative).string(); };
   struct Case {
     const char* word;
@@ -38,13 +38,13 @@ TEST(ProgramLookup, TheCurrentDirectoryFirstThenPathThenTheProgramsOwnForADosNam
       {"TOOL.EXE", host("Tool Box/tool")},           // ... along PATH, in lower case on the host
       {"Tool.Bat", host("Tool Box/tool")},
       {"edit.com", host("Tool Box/EDIT.COM")},       // a host file with the extension itself
-      {"C:\\TOOL_B~1\\TOOL.COM", host("Tool Box/tool")},  // a DOS path: that directory only
+      {"C:\\WORK_F~2\\TOOL_B~1\\TOOL.COM", host("Tool Box/tool")},  // a DOS path: that directory only
       {"ZENTCFG.EXE", host("Own Place/zentcfg")},    // last, the running program's directory
       {"ZENTCFG", ""},                               // ... for a DOS program name only
       {"PLAIN.EXE", ""},                             // not executable
       {"NOPE.EXE", ""},
       {"EXIT", ""},                                  // the shell's own word
-      {"C:\\TOOL_B~1\\ZENTCFG.EXE", ""},                 // a DOS path is searched nowhere else
+      {"C:\\WORK_F~2\\TOOL_B~1\\ZENTCFG.EXE", ""},        // a DOS path is searched nowhere else
   };
   for (const Case& c : cases) EXPECT_EQ(LookUpProgram(c.word, path, own), c.found) << c.word;
 }

@@ -40,7 +40,9 @@ inline zent::testing::RunOptions RunnerRunOptions(bool ems = true, bool xms = tr
 
 class RunnerMachine {
  public:
-  explicit RunnerMachine(zent::testing::RunOptions options = RunnerRunOptions()) : run(std::move(options)) {
+  // In the root of C:: the runs name their shell and swap files by absolute paths.
+  explicit RunnerMachine(zent::testing::RunOptions options = RunnerRunOptions())
+      : run(zent::testing::InDriveRoot(std::move(options))) {
     std::filesystem::create_directories(run.root() / "bin");
     std::filesystem::create_symlink("/bin/sh", run.root() / "bin" / "sh");
     InitRunnerUnit();

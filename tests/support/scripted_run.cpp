@@ -14,16 +14,21 @@ namespace fs = std::filesystem;
 
 ScriptedRun::ScriptedRun(RunOptions options) {
   savedCwd_ = fs::current_path();
-  // A name that is a DOS name once upper-cased, so that it needs no alias:
-  // aliases follow the other names of the directory, which other runs change.
-  std::string tmpl = (fs::temp_directory_path() / "ZTXXXXXX").string();
+  std::string tmpl = (fs::temp_directory_path() / "Zent Test Run XXXXXX").string();
   char* made = mkdtemp(tmpl.data());
   if (made == nullptr) throw std::runtime_error("mkdtemp failed");
   base_ = made;
-  root_ = base_ / "c";
+  driveC_ = base_ / "c";
+  root_ = driveC_;
+  if (options.aliasedWorkDirectory) {
+    // A directory whose name needs an alias, beside a sibling whose alias
+    // comes first: C:\WORK_F~2 next to C:\WORK_F~1.
+    root_ = driveC_ / "Work Folder Two";
+    fs::create_directories(driveC_ / "Work Folder One");
+  }
   fs::create_directories(root_);
   platform::MachineConfig config;
-  config.drives['C'] = root_.string();
+  config.drives['C'] = driveC_.string();
   for (char letter : options.extraDrives) {
     fs::path p = base_ / std::string(1, static_cast<char>(std::tolower(letter)));
     fs::create_directories(p);
@@ -35,7 +40,7 @@ ScriptedRun::ScriptedRun(RunOptions options) {
   config.printerPath = options.printerPath.empty() ? (base_ / "lpt1.out").string() : options.printerPath;
   config.environment = options.environment;
   config.useProcessEnvironment = false;
-  // The run starts in the root of C:.
+  // The run starts in its working directory.
   fs::current_path(root_);
   auto host = std::make_unique<platform::ScriptedHost>(options.script);
   host_ = host.get();
@@ -55,7 +60,7 @@ ScriptedRun::~ScriptedRun() {
 }
 
 fs::path ScriptedRun::DrivePath(char letter) const {
-  if (letter == 'C' || letter == 'c') return root_;
+  if (letter == 'C' || letter == 'c') return driveC_;
   return base_ / std::string(1, static_cast<char>(std::tolower(letter)));
 }
 

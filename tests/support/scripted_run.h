@@ -18,9 +18,19 @@ struct RunOptions {
   // Extra drives: letter -> subdirectory of the temporary root made for it.
   std::vector<char> extraDrives;
   std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
+  // The run starts in C:\WORK_F~2 ("Work Folder Two", beside "Work Folder
+  // One", C:\WORK_F~1), so that every test meets names that need aliases.
+  bool aliasedWorkDirectory = true;
   // Host path standing in for LPT1; empty: a file of the run's own.
   std::string printerPath;
 };
+
+// The options of a run that starts in the root of C:, for tests whose
+// subject is the root itself or files named by absolute paths below it.
+inline RunOptions InDriveRoot(RunOptions options = {}) {
+  options.aliasedWorkDirectory = false;
+  return options;
+}
 
 class ScriptedRun {
  public:
@@ -31,8 +41,9 @@ class ScriptedRun {
   platform::ScriptedHost& script() { return *host_; }
   platform::VideoMemory& video() { return machine_->Video(); }
 
-  // The host directory behind drive C: (and behind other drives).
+  // The host directory the run starts in.
   const std::filesystem::path& root() const { return root_; }
+  // The host directory behind a drive.
   std::filesystem::path DrivePath(char letter) const;
 
   // Files on the host side.
@@ -54,6 +65,7 @@ class ScriptedRun {
 
  private:
   std::filesystem::path base_;
+  std::filesystem::path driveC_;
   std::filesystem::path root_;
   platform::ScriptedHost* host_;
   std::unique_ptr<platform::Machine> machine_;

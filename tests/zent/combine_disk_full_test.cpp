@@ -31,7 +31,7 @@ TEST(CombineDiskFull, ShortWriteEndsTheProgramWithError101) {
   run.script().Key(platform::keys::kEnter).Type("y").Key(platform::keys::kEnter);
   testing::FileSizeLimit limit(64 * 1024);
   int code = runtime::RunProgram([] {
-    Program().startDirectory = platform::GetCurrentDir();
+    Program().startDirectory = platform::KeepCurrentDir();
     InstallExitHandler();
     Combine();
   });

@@ -34,7 +34,7 @@ TEST(MainMenu, FirstStartShowsMaskCountClockAndCreatesTheConfiguration) {
   EXPECT_EQ(run.AttrAt(28, 1), 0x1F);
   EXPECT_NE(run.Cells(1, 68, 79).find(":"), std::string::npos) << "the clock runs at column 68";
   EXPECT_EQ(std::filesystem::file_size(run.root() / "ZENT.CFG"), 374u);
-  EXPECT_TRUE(run.script().Showed("Creating New -> C:\\ZENT.CFG"));
+  EXPECT_TRUE(run.script().Showed("Creating New -> C:\\WORK_F~2\\ZENT.CFG"));
   EXPECT_TRUE(run.script().Showed("Are you sure you want to Quit?"));
 }
 
@@ -59,7 +59,7 @@ TEST(MainMenu, QuitConfirmedWithYEndsWithTheClosingNote) {
   run.script().Type("qy");
   EXPECT_EQ(RunZent({}), 0);
   EXPECT_NE(run.Row(3).find("The ZENT 3.0"), std::string::npos) << run.Dump();
-  EXPECT_EQ(platform::GetCurrentDir(), "C:\\");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
 }
 
 TEST(MainMenu, MaybeAndNoReturnToTheBarOnPrint) {

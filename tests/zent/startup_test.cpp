@@ -64,7 +64,7 @@ namespace {
 TEST(Startup, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
   testing::ScriptedRun run;
   std::filesystem::create_directories(run.root() / "WORK");
-  ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   std::filesystem::path work = run.root() / "WORK";
   // The directory goes away while the program runs.
   int handler = run.machine().AddTickHandler([&] {

@@ -38,13 +38,13 @@ void WriteConfigFile(testing::ScriptedRun& run, const std::array<Entry, 3>& entr
 }
 
 // Records the host command line of every child instead of running it. The
-// command interpreter is a shell on drive C: named by COMSPEC.
+// command interpreter is a shell in the run's directory named by COMSPEC.
 class ChildRecorder {
  public:
   explicit ChildRecorder(testing::ScriptedRun& run, uint16_t answer = 0) {
     run.WriteFile("sh", "#!/bin/sh\n");
     std::filesystem::permissions(run.root() / "sh", std::filesystem::perms::owner_all);
-    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"COMSPEC=C:\\SH", "PATH="}, "C:\\ZENT.EXE"));
+    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"COMSPEC=C:\\WORK_F~2\\SH", "PATH="}, "C:\\ZENT.EXE"));
     platform::SetChildStarter([this, answer](const platform::ExecPlan& plan, int& exitCode) {
       runs.push_back(plan.arguments);
       exitCode = 0;
@@ -109,11 +109,12 @@ TEST(ToolsMenu, DeleteBackupsErasesBakFilesAndReopensTheMenu) {
 TEST(ToolsMenu, ChangeDirectoryShowsTheNewDirectoryAndEscLeavesTheBarOnQuit) {
   testing::ScriptedRun run;
   run.WriteFile("DOCS/IN.TXT", "x");
-  run.script().Type("t").Type("c").Key(kEnter).Wait(100).Key(kEsc).Wait(100);
+  // The list opens on [..]; DOCS is below it.
+  run.script().Type("t").Type("c").Key(kDown).Key(kEnter).Wait(100).Key(kEsc).Wait(100);
   RunUntilWaiting();
-  EXPECT_TRUE(run.script().Showed("Changed To => C:\\DOCS" + std::string(11, ' ')));
+  EXPECT_TRUE(run.script().Showed("Changed To => C:\\WORK_F~2\\DOCS" + std::string(11, ' ')));
   EXPECT_TRUE(run.script().Showed("[..]"));
-  EXPECT_EQ(platform::GetCurrentDir(), "C:\\DOCS");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2\\DOCS");
   EXPECT_TRUE(Highlighted(run, 71, 76)) << run.Attrs(2);
 }
 
@@ -121,13 +122,14 @@ TEST(ToolsMenu, ADirectoryThatCannotBeEnteredShowsTheErrorAndKeepsTheList) {
   testing::ScriptedRun run;
   run.WriteFile("Locked Room/IN.TXT", "x");
   std::filesystem::permissions(run.root() / "Locked Room", std::filesystem::perms::owner_read);
-  // Enter on LOCKED~1, a key for the error box, then Esc in the list that is still open.
-  run.script().Type("t").Type("c").Key(kEnter).Wait(300).Type("x").Wait(100).Key(kEsc).Wait(100);
+  // Enter on LOCKED~1 (below [..]), a key for the error box, then Esc in the
+  // list that is still open.
+  run.script().Type("t").Type("c").Key(kDown).Key(kEnter).Wait(300).Type("x").Wait(100).Key(kEsc).Wait(100);
   RunUntilWaiting();
   EXPECT_TRUE(run.script().Showed("\"ERROR\" Changing Directory...")) << run.Dump();
   EXPECT_TRUE(run.script().Showed("TYPE: Directory Access"));
   EXPECT_FALSE(run.script().Showed("Changed To =>"));
-  EXPECT_EQ(platform::GetCurrentDir(), "C:\\");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
   EXPECT_TRUE(Highlighted(run, 71, 76)) << "Esc left the list as usual: " << run.Attrs(2);
 }
 

@@ -88,7 +88,7 @@ TEST(QuitMenu, SaveWritesOnlyAfterAnAcceptedForm) {
     EXPECT_EQ(RunZentCfg({}), 0);
     const std::string saved = c.typedX ? WithText(original, 0, "X") : original;
     EXPECT_EQ(run.ReadFile("ZENT.CFG"), c.saved ? saved : original + "tail");
-    EXPECT_EQ(run.script().Showed("Writing Configuration: -> C:\\ZENT.CFG"), c.saved);
+    EXPECT_EQ(run.script().Showed("Writing Configuration: -> C:\\WORK_F~2\\ZENT.CFG"), c.saved);
     ExpectBanner(run, c.saved ? "New Configuration saved....." : "No Changes.....");
     EXPECT_EQ(run.video().cursorRow, 5);
     EXPECT_EQ(run.video().cursorShape, 0x0506);
@@ -152,7 +152,7 @@ TEST(MainScreen, HelpLineFollowsTheBarAndIdleTimeOnlyRepaints) {
 TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
   zent::testing::ScriptedRun run;
   std::filesystem::create_directories(run.root() / "WORK");
-  ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   run.script().Type("e").Wait(1500);
   RunUntilWaiting();
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(FieldCells(run, n), Padded("", FieldWidth(n))) << "field " << n;
@@ -161,7 +161,7 @@ TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
 
   zent::testing::ScriptedRun second;
   std::filesystem::create_directories(second.root() / "WORK");
-  ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   second.script().Type("e").Type("EDIT.COM").Key(Ctrl('W')).Type("q").Key(kEnter);
   EXPECT_EQ(RunZentCfg({}), 0);
   EXPECT_EQ(second.ReadFile("WORK/ZENT.CFG"), RecordBytes({"EDIT.COM", "", "", "", "", "", "", "", ""}));
@@ -181,7 +181,7 @@ TEST(Startup, DirectoryArgumentLoadsThatDirectorysFileAndTheStartDirectoryComesB
     std::ofstream out(run.DrivePath('D') / "TOOLS" / "ZENT.CFG", std::ios::binary);
     out << RecordBytes(kSampleEntries);
   }
-  ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   run.script().Type("e").Type("NEW.EXE").Key(Ctrl('W')).Type("qs");
   EXPECT_EQ(RunZentCfg({"D:\\TOOLS"}), 0);
   EXPECT_TRUE(run.script().Showed("x[T]ree")) << "the form shows the file of D:\\TOOLS";
@@ -190,15 +190,16 @@ TEST(Startup, DirectoryArgumentLoadsThatDirectorysFileAndTheStartDirectoryComesB
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), WithText(RecordBytes(kSampleEntries), 0, "NEW.EXE"));
   EXPECT_EQ(run.ReadFile("WORK/ZENT.CFG"), RecordBytes(kNewFileEntries));
   EXPECT_EQ(platform::GetCurrentDrive(), 'C');
-  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2\\WORK");
 }
 
 TEST(Startup, ArgumentIsCutTo79Characters) {
   zent::testing::ScriptedRun run;
-  // "C:\" and eight components of eight letters with their backslashes, then "ABCD": 79 characters.
-  std::string dos = "C:";
+  // "C:\WORK_F~2" and seven components of eight letters with their
+  // backslashes, then "ABCD": 79 characters.
+  std::string dos = "C:\\WORK_F~2";
   std::filesystem::path host = run.root();
-  for (char letter = 'A'; letter < 'I'; ++letter) {
+  for (char letter = 'A'; letter < 'H'; ++letter) {
     dos += "\\" + std::string(8, letter);
     host /= std::string(8, letter);
   }
@@ -210,7 +211,7 @@ TEST(Startup, ArgumentIsCutTo79Characters) {
   EXPECT_EQ(RunZentCfg({dos + "\\MISSING"}), 0);
   EXPECT_FALSE(run.script().Showed("Invalid Directory! - Aborting!"));
   EXPECT_TRUE(run.script().Showed("External Programs"));
-  EXPECT_EQ(platform::GetCurrentDir(), "C:\\");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
 }
 
 TEST(Startup, BadDirectoryArgumentRingsShowsTheMessageAndEndsWithTheBanner) {
@@ -238,7 +239,7 @@ TEST(Startup, BadDirectoryArgumentRingsShowsTheMessageAndEndsWithTheBanner) {
     EXPECT_FALSE(run.script().Showed("Configure ZENT")) << "the main screen never shows";
     ExpectBanner(run, "No Changes.....");
     EXPECT_EQ(platform::GetCurrentDrive(), 'C');
-    EXPECT_EQ(platform::GetCurrentDir(), "C:\\");
+    EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
   }
 }
 
@@ -275,7 +276,7 @@ TEST(ExitHandler, ExitCode97EndsWithoutAReport) {
 TEST(ExitHandler, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
   zent::testing::ScriptedRun run;
   std::filesystem::create_directories(run.root() / "WORK");
-  ASSERT_EQ(platform::ChangeDir("\\WORK"), 0);
+  ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   std::filesystem::path work = run.root() / "WORK";
   int handler = run.machine().AddTickHandler([&] {
     std::error_code ec;
