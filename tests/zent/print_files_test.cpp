@@ -156,7 +156,7 @@ TEST(PrintFiles, SpoolerThatStopsReadingIsAFatalPrinterFailure) {
   Prepare();
   run.script().Key(kEnter).Type("y").Key(kEnter);
   int code = runtime::RunProgram([] {
-    Program().startDirectory = platform::GetCurrentDir();
+    Program().startDirectory = platform::KeepCurrentDir();
     InstallExitHandler();
     PrintFiles();
   });
