@@ -104,6 +104,12 @@ class Machine {
   // --- Speaker ---
   void Sound(unsigned hz) { host_->Sound(hz); }
   void NoSound() { host_->NoSound(); }
+  // The terminal bell (BEL written to the screen, a beep).
+  void Bell() { host_->Bell(); }
+
+  // --- Display ---
+  // True when the display shows colours (the adapter's colour class).
+  bool ColorDisplay() const { return host_->ColorDisplay(); }
 
   // --- Children ---
   // The child gets the terminal with the screen as the program left it.
