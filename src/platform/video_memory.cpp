@@ -11,7 +11,7 @@ VideoMemory::VideoMemory(int rows) : rows_(rows), cells_(static_cast<size_t>(row
 void VideoMemory::Resize(int rows) {
   rows_ = rows;
   cells_.assign(static_cast<size_t>(rows) * kScreenColumns, Cell{});
-  ++generation;
+  ++changes_;
 }
 
 Cell VideoMemory::At(int row, int column) const {
@@ -22,19 +22,19 @@ Cell VideoMemory::At(int row, int column) const {
 void VideoMemory::Put(int row, int column, Cell cell) {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
   cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)] = cell;
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::PutChar(int row, int column, uint8_t ch) {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
   cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)].ch = ch;
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::PutAttr(int row, int column, uint8_t attr) {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
   cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)].attr = attr;
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t attr) {
@@ -44,12 +44,12 @@ void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t
     if (offset >= cells_.size()) break;
     cells_[offset++] = Cell{c, attr};
   }
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::Fill(Cell cell) {
   for (auto& c : cells_) c = cell;
-  ++generation;
+  ++changes_;
 }
 
 std::string VideoMemory::RowBytes(int row) const {
