@@ -59,7 +59,6 @@ class Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  Host& HostBackend() { return *host_; }
   const MachineConfig& Config() const { return config_; }
   VideoMemory& Video() { return video_; }
   HeapArena& Heap() { return heap_; }
