@@ -10,6 +10,7 @@
 #include "runtime/text_file.h"
 #include "toolkit/colors.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/scoped_state.h"
 #include "ui/message_dialog.h"
 #include "zent/combine_files.h"
 #include "zent/quick_view.h"
@@ -45,6 +46,15 @@ void CopyOne(runtime::TextFile& in, runtime::TextFile& out) {
   if (run.addFormFeed) runtime::WriteLn(out, "\f");
 }
 
+// The tag list with F5 showing the highlighted file.
+int TagWithQuickView(const std::string& spec) {
+  toolkit::ScopedHotKeys hotKeys({kF5});
+  filelist::SetListHotKeyProc(QuickView);
+  int tagged = filelist::TagFile(spec);
+  filelist::SetListHotKeyProc(nullptr);
+  return tagged;
+}
+
 }  // namespace
 
 void CopyLines(runtime::TextFile& in, runtime::TextFile& out) {
@@ -77,11 +87,7 @@ void Combine() {
     return;
   }
   WriteHelpLine("F5: View first 5 lines of Highlighted File        ESC: Abort Selections ", 0);
-  toolkit::HotKeySet() = {kF5};
-  filelist::SetListHotKeyProc(QuickView);
-  run.taggedCount = filelist::TagFile(run.mask.str() + " SIZE&DATE");
-  filelist::SetListHotKeyProc(nullptr);
-  toolkit::HotKeySet().clear();
+  run.taggedCount = TagWithQuickView(run.mask.str() + " SIZE&DATE");
   if (run.taggedCount == 0) return;
 
   run.taggedCountText = std::to_string(run.taggedCount);
