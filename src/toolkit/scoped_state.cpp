@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "toolkit/colors.h"
+#include "toolkit/frames.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"
 #include "toolkit/window_stack.h"
@@ -31,6 +32,12 @@ OpenedZoneLevel::OpenedZoneLevel() { OpenZoneLevel(); }
 
 OpenedZoneLevel::~OpenedZoneLevel() {
   if (EndsNormally()) CloseZoneLevel();
+}
+
+ScreenCoordinates::ScreenCoordinates() : callerMode_(std::exchange(WindowRelativeMode(), false)) {}
+
+ScreenCoordinates::~ScreenCoordinates() {
+  if (EndsNormally()) WindowRelativeMode() = callerMode_;
 }
 
 }  // namespace zent::toolkit

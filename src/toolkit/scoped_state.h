@@ -59,4 +59,15 @@ class OpenedZoneLevel : ScopedState {
   ~OpenedZoneLevel();
 };
 
+// Screen coordinates for drawing: the window-relative mode off, the caller's
+// mode back at the end.
+class ScreenCoordinates : ScopedState {
+ public:
+  ScreenCoordinates();
+  ~ScreenCoordinates();
+
+ private:
+  bool callerMode_;
+};
+
 }  // namespace zent::toolkit

@@ -3,7 +3,6 @@
 #include "ui/message_dialog.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/machine.h"
 #include "runtime/cp437_case.h"
@@ -58,19 +57,6 @@ BoxLayout PlaceBox(const DialogSettings& settings, int width, int height) {
 struct CallerOutput {
   toolkit::TextWindow window;
   int cursorRow = 1, cursorColumn = 1;
-};
-
-// Window-relative coordinates off while the box is laid out and drawn; the
-// caller's mode comes back when the dialog ends.
-class AbsoluteCoordinates : toolkit::ScopedState {
- public:
-  AbsoluteCoordinates() : callerMode_(std::exchange(toolkit::WindowRelativeMode(), false)) {}
-  ~AbsoluteCoordinates() {
-    if (EndsNormally()) toolkit::WindowRelativeMode() = callerMode_;
-  }
-
- private:
-  bool callerMode_;
 };
 
 // What the call asks for: the text with its option words taken out, and the
@@ -209,7 +195,7 @@ uint8_t MessageDialog(std::string_view text, std::string_view companionText) {
   const DialogRequest request = ReadRequest(text, companionText, settings);
   if (runtime::Trim(request.options.text).empty()) return 0;
 
-  AbsoluteCoordinates absolute;
+  toolkit::ScreenCoordinates screenCoordinates;
   const DialogLayout layout = LayOut(request, settings);
   const BoxLayout& box = layout.box;
   const uint8_t frameAttr = DialogAttr(settings.frameFg, settings.frameBg);
