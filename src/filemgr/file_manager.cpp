@@ -79,8 +79,8 @@ void FileManager() {
   toolkit::SetEscEndsRead(true);
   filelist::SetTagColors(0, 7, 15, 5);
   filelist::SetPickColors(0, 7, 15, 5);
-  filelist::SetTagWindow(20, 5, 50, 21, 161, " Tag File(s) ");
-  ui::SetDialogTitle(10, 164, "Information");
+  filelist::SetTagWindow(20, 5, 50, 21, kListFrameStyle, " Tag File(s) ");
+  ui::SetDialogTitle(10, ui::boxstyle::kInformation, "Information");
   ui::SetDialogColors(11, 1, 15, 1);
   FmState() = FileManagerState{};
   toolkit::SetColors(0, 7, 7, 0);

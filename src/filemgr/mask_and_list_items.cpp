@@ -21,7 +21,7 @@ void SetFileMaskItem() {
 }
 
 void ListFilesItem() {
-  filelist::SetPickWindow(20, 5, 50, 21, 161, " List Directory Files ");
+  filelist::SetPickWindow(20, 5, 50, 21, kListFrameStyle, " List Directory Files ");
   constexpr std::string_view kListHelp = " UpArrow, DnArrow, Home, End, Tab, PgUp, PgDn or First letter of name    ";
   WriteHelp(kListHelp, kListHelp.size());
   // The list is for looking only; the chosen name is not used.

@@ -92,12 +92,12 @@ void Combine() {
 
   run.taggedCountText = std::to_string(run.taggedCount);
   ShowStatus();
-  ui::SetDialogTitle(8, 164, " Are You Sure? ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Are You Sure? ");
   if (ui::MessageDialog("CONFIRM! Combine (" + run.taggedCountText.str() + ") Files Now? (Y/N)", "YN") != 'Y') {
     run.taggedCountText = "0";
     return;
   }
-  ui::SetDialogTitle(8, 164, " Current Action  ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
   if (OutputExists(run.outputName.view())) {
     uint8_t answer = ui::MessageDialog(
         "The File: " + run.outputName.str() +
@@ -124,7 +124,7 @@ void Combine() {
       ShowError("Combining...", "ReSetting Output File");
       return;
     }
-    ui::SetDialogTitle(8, 164, " Current Action  ");
+    ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
     ui::MessageDialog("Combining " + name.str() + " => " + run.outputName.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
     runtime::Delay(500);
     runtime::Assign(in, name.view());
@@ -138,7 +138,7 @@ void Combine() {
   }
   if (out.IsOpen()) runtime::Close(out);
   ui::CloseStayOnDialog();
-  ui::SetDialogTitle(8, 228, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   ResetTagStatus();
 }
 

@@ -32,7 +32,7 @@ void OptionsHelp() {
 void SetOutputFileName() {
   RunState& run = Run();
   run.outputName = "";
-  ui::SetDialogTitle(8, 228, " Set Filename ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Set Filename ");
   toolkit::SetFieldAttr(kEditFieldAttr);
   ui::MessageDialog(
       "Enter the name of the file to be created..;All selected files will be combined into this one.;"
@@ -44,18 +44,18 @@ void SetOutputFileName() {
   toolkit::ReadResult result = toolkit::ReadFields();
   ui::CloseStayOnDialog();
   if (!result.escaped) run.outputName = name;
-  ui::SetDialogTitle(8, 228, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   toolkit::SetFieldAttr(kRestingFieldAttr);
 }
 
 void SetMask() {
   toolkit::SetFieldAttr(kEditFieldAttr);
-  ui::SetDialogTitle(8, 164, " Set File MASK ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Set File MASK ");
   if (std::optional<std::string> mask = filelist::AskListMask()) {
     Run().mask = *mask;
     ShowStatus();
   }
-  ui::SetDialogTitle(8, 164, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Information ");
   toolkit::SetFieldAttr(kRestingFieldAttr);
 }
 
