@@ -15,7 +15,7 @@
 #include "toolkit/colors.h"
 #include "toolkit/data_entry.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/scoped_state.h"
 #include "ui/bar_menu.h"
 #include "ui/message_dialog.h"
 #include "ui/picture.h"
@@ -54,11 +54,10 @@ void HighlightHelp() {
 // The help screen over the whole screen until a key; that key and any others
 // waiting are swallowed.
 void ShowHelpScreen() {
-  toolkit::PushWindow(1, 1, 80, 25);
+  toolkit::PushedWindow saved(1, 1, 80, 25);
   ui::ShowPicture(ui::FileManagerHelpPicture());
   toolkit::WaitForKey();
   toolkit::FlushKeyboard();
-  toolkit::PopWindow();
 }
 
 void ExitKey(uint8_t scan) {
@@ -79,8 +78,8 @@ void FileManager() {
   toolkit::SetEscEndsRead(true);
   filelist::SetTagColors(0, 7, 15, 5);
   filelist::SetPickColors(0, 7, 15, 5);
-  filelist::SetTagWindow(20, 5, 50, 21, 161, " Tag File(s) ");
-  ui::SetDialogTitle(10, 164, "Information");
+  filelist::SetTagWindow(20, 5, 50, 21, kListFrameStyle, " Tag File(s) ");
+  ui::SetDialogTitle(10, ui::boxstyle::kInformation, "Information");
   ui::SetDialogColors(11, 1, 15, 1);
   FmState() = FileManagerState{};
   toolkit::SetColors(0, 7, 7, 0);

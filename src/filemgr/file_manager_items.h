@@ -1,8 +1,15 @@
 // The items of the file manager's menu, each run by its hot letter.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
+#include "toolkit/frames.h"
+
 namespace zent::filemgr {
+
+// The frame of the file manager's pick and tag lists: single lines, shaded, a shadow.
+constexpr uint8_t kListFrameStyle = toolkit::framestyle::Style(
+    toolkit::framestyle::kSingleLines, toolkit::framestyle::kShadeLight | toolkit::framestyle::kShadow);
 
 void SetFileMaskItem();  // S
 void ListFilesItem();    // L

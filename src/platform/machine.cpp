@@ -143,15 +143,16 @@ bool Machine::TakeMouseEvent(MouseEvent& event) {
   return true;
 }
 
+Machine::Shown Machine::ShownOf(const VideoMemory& video) {
+  return Shown{video.Changes(), video.cursorRow,  video.cursorColumn, video.cursorShape,
+               video.videoMode, video.blinkMode, video.borderColor};
+}
+
 void Machine::Present() {
-  if (video_.generation == presentedGeneration_ && video_.cursorRow == presentedCursorRow_ &&
-      video_.cursorColumn == presentedCursorColumn_ && video_.cursorShape == presentedCursorShape_)
-    return;
+  Shown now = ShownOf(video_);
+  if (shown_ == now) return;
   host_->Present(video_);
-  presentedGeneration_ = video_.generation;
-  presentedCursorRow_ = video_.cursorRow;
-  presentedCursorColumn_ = video_.cursorColumn;
-  presentedCursorShape_ = video_.cursorShape;
+  shown_ = now;
 }
 
 void Machine::Delay(int64_t ms) {
@@ -178,8 +179,7 @@ void Machine::Idle() {
 
 void Machine::ResumeAfterChild() {
   host_->ResumeAfterChild();
-  presentedGeneration_ = ~0ull;
-  ++video_.generation;
+  shown_.reset();
   lastTickAbsolute_ = AbsoluteTicks(host_->NowMs());
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,6 @@ class Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  Host& HostBackend() { return *host_; }
   const MachineConfig& Config() const { return config_; }
   VideoMemory& Video() { return video_; }
   HeapArena& Heap() { return heap_; }
@@ -103,6 +103,12 @@ class Machine {
   // --- Speaker ---
   void Sound(unsigned hz) { host_->Sound(hz); }
   void NoSound() { host_->NoSound(); }
+  // The terminal bell (BEL written to the screen, a beep).
+  void Bell() { host_->Bell(); }
+
+  // --- Display ---
+  // True when the display shows colours (the adapter's colour class).
+  bool ColorDisplay() const { return host_->ColorDisplay(); }
 
   // --- Children ---
   // The child gets the terminal with the screen as the program left it.
@@ -139,9 +145,19 @@ class Machine {
   int nextHandlerId_ = 1;
   uint64_t lastTickAbsolute_ = 0;
   bool inTickHandlers_ = false;
-  uint64_t presentedGeneration_ = ~0ull;
-  int presentedCursorRow_ = 0, presentedCursorColumn_ = 0;
-  uint16_t presentedCursorShape_ = 0;
+  // What the host was last shown: the screen's change count, the cursor and
+  // the display state; Present skips the host while nothing of it differs.
+  struct Shown {
+    uint64_t changes = 0;
+    int cursorRow = 0, cursorColumn = 0;
+    uint16_t cursorShape = 0;
+    int videoMode = 0;
+    bool blinkMode = false;
+    uint8_t borderColor = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown ShownOf(const VideoMemory& video);
+  std::optional<Shown> shown_;
   // Declared last so that unit states go first on destruction.
   std::vector<std::shared_ptr<void>> units_;
 };

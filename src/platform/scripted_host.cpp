@@ -49,6 +49,7 @@ ScriptedHost& ScriptedHost::Wait(int64_t ms) {
 }
 
 void ScriptedHost::Present(const VideoMemory& video) {
+  ++presents_;
   if (!recordFrames_) return;
   std::string frame;
   for (int r = 1; r <= video.Rows(); ++r) frame += video.RowText(r) + "\n";

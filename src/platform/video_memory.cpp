@@ -16,19 +16,19 @@ Cell VideoMemory::At(int row, int column) const {
 void VideoMemory::Put(int row, int column, Cell cell) {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
   cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)] = cell;
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::PutChar(int row, int column, uint8_t ch) {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
   cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)].ch = ch;
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::PutAttr(int row, int column, uint8_t attr) {
   if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
   cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)].attr = attr;
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t attr) {
@@ -38,12 +38,12 @@ void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t
     if (offset >= cells_.size()) break;
     cells_[offset++] = Cell{c, attr};
   }
-  ++generation;
+  ++changes_;
 }
 
 void VideoMemory::Fill(Cell cell) {
   for (auto& c : cells_) c = cell;
-  ++generation;
+  ++changes_;
 }
 
 std::string VideoMemory::RowBytes(int row) const {

@@ -33,7 +33,7 @@ class VideoMemory {
   void PutText(int row, int column, const std::string& cp437, uint8_t attr);
   void Fill(Cell cell);
 
-  // Raw linear access (offset = (row - 1) * 80 + column - 1).
+  // Raw linear access (offset = (row - 1) * 80 + column - 1), read only.
   const std::vector<Cell>& Cells() const { return cells_; }
 
   // Row text as UTF-8 glyphs (CP437 mapped), and as raw CP437 bytes.
@@ -53,12 +53,14 @@ class VideoMemory {
   bool blinkMode = true;
   uint8_t borderColor = 0;
 
-  // Bumped on every change so that back ends can skip an unchanged screen.
-  uint64_t generation = 0;
-
+  // Counts every write to the cells (each call above that reaches the screen),
+  // so that the machine can skip presenting an unchanged screen. The cursor and
+  // the display state are plain fields; the machine compares those itself.
+  uint64_t Changes() const { return changes_; }
 
  private:
   int rows_;
+  uint64_t changes_ = 0;
   std::vector<Cell> cells_;
 };
 

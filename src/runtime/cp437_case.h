@@ -1,15 +1,13 @@
-// CP437 case mapping: a-z and the accented letters that have capitals
-// (a-umlaut, o-umlaut, u-umlaut, n-tilde, e-acute, a-ring, c-cedilla, ae).
+// The run time's case mapping of CP437 texts (UpCase and its kin), as the
+// machine's one case table gives it.
 #pragma once
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "platform/cp437_case.h"
 
 namespace zent::runtime {
 
-uint8_t UpCase(uint8_t c);
-uint8_t LowCase(uint8_t c);
-std::string UpperCase(std::string_view s);
-std::string LowerCase(std::string_view s);
+using platform::LowCase;
+using platform::LowerCase;
+using platform::UpCase;
+using platform::UpperCase;
 
 }  // namespace zent::runtime

@@ -70,7 +70,7 @@ void Write(std::string_view text) {
   for (unsigned char c : text) {
     switch (c) {
       case 7:
-        platform::CurrentMachine().HostBackend().Bell();
+        platform::CurrentMachine().Bell();
         break;
       case 8:
         if (video.cursorColumn > w.left) --video.cursorColumn;

@@ -20,7 +20,7 @@ using detail::TypeResult;
 
 constexpr uint8_t kCtrlU = 21, kCtrlW = 23;
 
-void Beep() { platform::CurrentMachine().HostBackend().Bell(); }
+void Beep() { platform::CurrentMachine().Bell(); }
 
 uint8_t PromptAttr() { return PromptColor() != 0 ? PromptColor() : TextAttr(); }
 uint8_t FieldAttr() { return FieldColor() != 0 ? FieldColor() : TextAttr(); }

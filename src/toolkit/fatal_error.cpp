@@ -35,7 +35,7 @@ std::string_view FatalErrorText(int code) {
 
 void FatalError(int code, std::string_view message) {
   platform::Machine& machine = platform::CurrentMachine();
-  machine.HostBackend().Bell();
+  machine.Bell();
   int rows = machine.Video().Rows();
   int row = 1;
   // A long message runs on over the following rows; the number comes below it.

@@ -9,7 +9,13 @@ namespace zent::toolkit {
 
 namespace framestyle {
 constexpr uint8_t kSetMask = 0x0F, kShadeDark = 0x10, kShadeLight = 0x20, kExplode = 0x40, kShadow = 0x80;
-}
+// The line sets (bits 0-3): none, single, double, solid blocks, double
+// verticals with single horizontals, single verticals with double horizontals.
+constexpr uint8_t kNoLines = 0, kSingleLines = 1, kDoubleLines = 2, kSolidBlocks = 3, kDoubleSides = 4,
+                  kDoubleTopAndBottom = 5;
+// A style of a line set and effect bits.
+constexpr uint8_t Style(uint8_t set, uint8_t effects) { return static_cast<uint8_t>(set | effects); }
+}  // namespace framestyle
 
 // The characters of a frame set: corners, the vertical edges, and the top and
 // bottom edges (`horizontal` is the top edge's; set 3 differs top and bottom).

@@ -17,7 +17,7 @@ constexpr uint16_t kMonoFullCursor = 0x0C0D;
 // colours is not.
 bool ProbeColorDisplay() {
   platform::Machine& machine = platform::CurrentMachine();
-  return machine.Video().videoMode != 7 && machine.HostBackend().ColorDisplay();
+  return machine.Video().videoMode != 7 && machine.ColorDisplay();
 }
 
 }  // namespace

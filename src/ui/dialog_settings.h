@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "runtime/text.h"
+#include "toolkit/frames.h"
 
 namespace zent::ui {
 
 struct DialogSettings {
   // --- Message boxes ---
   uint8_t boxTopRow = 255;  // top frame row of the next boxes; 255 centres vertically
-  uint8_t frameStyle = 1;
+  uint8_t frameStyle = toolkit::framestyle::kSingleLines;
   runtime::Text<80> title;
   uint8_t frameFg = 0, frameBg = 7;
   uint8_t textFg = 0, textBg = 7;
@@ -26,7 +27,7 @@ struct DialogSettings {
 
   // --- String menus ---
   uint8_t menuColumn = 255, menuRow = 255;  // 255 centres on that axis
-  uint8_t menuFrameStyle = 1;               // 0: no frame
+  uint8_t menuFrameStyle = toolkit::framestyle::kSingleLines;  // 0: no frame
   runtime::Text<80> menuTitle;
   // All four 0: the colours current at the call, for that call only.
   uint8_t menuItemFg = 0, menuItemBg = 0, menuBarFg = 0, menuBarBg = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/frames.h"
+
 namespace zent::ui {
 
 // Companion mode characters: a companion of exactly one of these selects a mode.
@@ -22,6 +24,16 @@ inline std::string DlgMode(char mode) { return std::string(1, mode); }
 // timeout with buttons, 0 for a timeout without, for the keep-open modes and
 // for a text of nothing but option words.
 uint8_t MessageDialog(std::string_view text, std::string_view companion);
+
+// The frame styles of the programs' message boxes (double sides, a shadow):
+// questions and errors open exploding with light shading, information and the
+// current action are shaded and open at once, a few open exploding unshaded.
+namespace boxstyle {
+namespace fs = toolkit::framestyle;
+constexpr uint8_t kQuestion = fs::Style(fs::kDoubleSides, fs::kShadeLight | fs::kExplode | fs::kShadow);  // 228
+constexpr uint8_t kInformation = fs::Style(fs::kDoubleSides, fs::kShadeLight | fs::kShadow);             // 164
+constexpr uint8_t kPlain = fs::Style(fs::kDoubleSides, fs::kExplode | fs::kShadow);                      // 196
+}  // namespace boxstyle
 
 void SetDialogTitle(uint8_t row, uint8_t style, std::string_view title);
 void SetDialogColors(uint8_t frameFg, uint8_t frameBg, uint8_t textFg, uint8_t textBg);

@@ -107,7 +107,6 @@ void ShowPicture(const Picture& picture) {
   if (picture.kind == PictureKind::kFullScreen) {
     video.borderColor = picture.borderColor;
     video.blinkMode = picture.blink;
-    ++video.generation;
   }
   if (picture.menu) {
     const MenuRectangle& menu = *picture.menu;

@@ -1,7 +1,7 @@
 // CFGMAIN: zentcfg's main screen, full screen, blink mode. Its menu
 // rectangle (row 2, columns 2-30, bar white on magenta) runs as soon as the
 // picture is painted; row 25 is the help line.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -73,14 +73,12 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const Picture& CfgMainPicture() {
-  static const Picture picture = BuildPicture({.name = "CFGMAIN",
-                                               .kind = PictureKind::kFullScreen,
-                                               .text = kText,
-                                               .colors = kColors,
-                                               .legend = kLegend,
-                                               .menu = MenuRectangle{2, 2, 30, 2, 0x5F}});
-  return picture;
-}
+const PictureSource kCfgMainSource = {
+    .name = "CFGMAIN",
+    .kind = PictureKind::kFullScreen,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend,
+    .menu = MenuRectangle{2, 2, 30, 2, 0x5F}};
 
 }  // namespace zent::ui

@@ -1,6 +1,6 @@
 // COPRNOTE: the closing note that zent paints on its way out, rows 3-6,
 // columns 1-80, with the owner's notice on rows 4 and 5.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -30,17 +30,15 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 
 }  // namespace
 
-const Picture& CoprNotePicture() {
-  static const Picture picture = BuildPicture({.name = "COPRNOTE",
-                                               .kind = PictureKind::kWindow,
-                                               .top = 3,
-                                               .left = 1,
-                                               .bottom = 6,
-                                               .right = 80,
-                                               .text = kText,
-                                               .colors = kColors,
-                                               .legend = kLegend});
-  return picture;
-}
+const PictureSource kCoprNoteSource = {
+    .name = "COPRNOTE",
+    .kind = PictureKind::kWindow,
+    .top = 3,
+    .left = 1,
+    .bottom = 6,
+    .right = 80,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

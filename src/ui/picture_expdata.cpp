@@ -1,6 +1,6 @@
 // EXPDATA: zentcfg's external-programs form, rows 5-22, columns 5-76. The
 // editor places its nine fields at column 23 of rows 10-12, 14-16 and 18-20.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -59,17 +59,15 @@ bbGGGGbbGGGGGGGGGGbbbbGGGGGGGGGGGGGGbbbGGGGGGGbbGGGGGGGGGGGGGGGGGGGGbbbb
 
 }  // namespace
 
-const Picture& ExpDataPicture() {
-  static const Picture picture = BuildPicture({.name = "EXPDATA",
-                                               .kind = PictureKind::kWindow,
-                                               .top = 5,
-                                               .left = 5,
-                                               .bottom = 22,
-                                               .right = 76,
-                                               .text = kText,
-                                               .colors = kColors,
-                                               .legend = kLegend});
-  return picture;
-}
+const PictureSource kExpDataSource = {
+    .name = "EXPDATA",
+    .kind = PictureKind::kWindow,
+    .top = 5,
+    .left = 5,
+    .bottom = 22,
+    .right = 76,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

@@ -3,7 +3,7 @@
 // status line, row 24 the menu bar it runs BarMenu over (columns 2-63), row 25
 // its help line. ⍽ is CP437 255, the blank that keeps the words of one menu
 // item together.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -78,10 +78,11 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const Picture& FileManagerScreenPicture() {
-  static const Picture picture = BuildPicture(
-      {.name = "FMSCREEN", .kind = PictureKind::kFullScreen, .text = kText, .colors = kColors, .legend = kLegend});
-  return picture;
-}
+const PictureSource kFileManagerScreenSource = {
+    .name = "FMSCREEN",
+    .kind = PictureKind::kFullScreen,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

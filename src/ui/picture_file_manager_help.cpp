@@ -1,6 +1,6 @@
 // The file manager's help screen, full screen, blink mode; held by the file
 // manager and painted with ShowPicture when F1 is pressed in its bar.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -72,10 +72,11 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkccccccccccccccccccccccccckkkkkkkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const Picture& FileManagerHelpPicture() {
-  static const Picture picture = BuildPicture(
-      {.name = "FMHELP", .kind = PictureKind::kFullScreen, .text = kText, .colors = kColors, .legend = kLegend});
-  return picture;
-}
+const PictureSource kFileManagerHelpSource = {
+    .name = "FMHELP",
+    .kind = PictureKind::kFullScreen,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

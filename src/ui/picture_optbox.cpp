@@ -1,6 +1,6 @@
 // OPTBOX: the combine format options box, a window over rows 6-17, columns
 // 15-65. The options form places its three fields at column 36 of rows 10-12.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -48,17 +48,15 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 
 }  // namespace
 
-const Picture& OptBoxPicture() {
-  static const Picture picture = BuildPicture({.name = "OPTBOX",
-                                               .kind = PictureKind::kWindow,
-                                               .top = 6,
-                                               .left = 15,
-                                               .bottom = 17,
-                                               .right = 65,
-                                               .text = kText,
-                                               .colors = kColors,
-                                               .legend = kLegend});
-  return picture;
-}
+const PictureSource kOptBoxSource = {
+    .name = "OPTBOX",
+    .kind = PictureKind::kWindow,
+    .top = 6,
+    .left = 15,
+    .bottom = 17,
+    .right = 65,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

@@ -1,7 +1,7 @@
 // VUEWIN: the quick-view window, rows 16-22, columns 1-80. Quick view writes
 // the file name on row 16 and the first five lines of the file at column 2 of
 // rows 17-21.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -36,17 +36,15 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkGGGGGGGGGGGGGGGGGkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const Picture& VueWinPicture() {
-  static const Picture picture = BuildPicture({.name = "VUEWIN",
-                                               .kind = PictureKind::kWindow,
-                                               .top = 16,
-                                               .left = 1,
-                                               .bottom = 22,
-                                               .right = 80,
-                                               .text = kText,
-                                               .colors = kColors,
-                                               .legend = kLegend});
-  return picture;
-}
+const PictureSource kVueWinSource = {
+    .name = "VUEWIN",
+    .kind = PictureKind::kWindow,
+    .top = 16,
+    .left = 1,
+    .bottom = 22,
+    .right = 80,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

@@ -1,6 +1,6 @@
 // ZNExHlp: the help page of zentcfg's external-programs form, rows 2-24,
 // columns 12-70, shown by F1 in the form.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -70,17 +70,15 @@ kkkkkkkkkkkkkkkkkkkkkkrrrrrrrrrrrrrrrkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const Picture& ZnExHlpPicture() {
-  static const Picture picture = BuildPicture({.name = "ZNExHlp",
-                                               .kind = PictureKind::kWindow,
-                                               .top = 2,
-                                               .left = 12,
-                                               .bottom = 24,
-                                               .right = 70,
-                                               .text = kText,
-                                               .colors = kColors,
-                                               .legend = kLegend});
-  return picture;
-}
+const PictureSource kZnExHlpSource = {
+    .name = "ZNExHlp",
+    .kind = PictureKind::kWindow,
+    .top = 2,
+    .left = 12,
+    .bottom = 24,
+    .right = 70,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

@@ -3,7 +3,7 @@
 // clock at 68), row 2 the menu bar that the main menu runs BarMenu over, row 24
 // the help line, row 25 the owner line. ⍽ is CP437 255, the blank that keeps
 // the words of one menu item together.
-#include "ui/pictures.h"
+#include "ui/picture_sources.h"
 
 namespace zent::ui {
 namespace {
@@ -77,10 +77,11 @@ wwwwwwwwwwwwwwcwwwwwwwwwwcwwwwwwwwwwwwwwwwwwwwcwwwwwwwwwwwwwwwwwcwwwwwwwwwwwwwww
 
 }  // namespace
 
-const Picture& ZnMainPicture() {
-  static const Picture picture = BuildPicture(
-      {.name = "ZNMAIN", .kind = PictureKind::kFullScreen, .text = kText, .colors = kColors, .legend = kLegend});
-  return picture;
-}
+const PictureSource kZnMainSource = {
+    .name = "ZNMAIN",
+    .kind = PictureKind::kFullScreen,
+    .text = kText,
+    .colors = kColors,
+    .legend = kLegend};
 
 }  // namespace zent::ui

@@ -3,6 +3,7 @@
 #include "ui/string_menu.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/machine.h"
 #include "runtime/text.h"
@@ -10,7 +11,7 @@
 #include "toolkit/console.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/frames.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/scoped_state.h"
 #include "ui/bar_menu.h"
 #include "ui/dialog_settings.h"
 #include "ui/string_menu_layout.h"
@@ -37,6 +38,93 @@ uint8_t HotLetterAttr(const DialogSettings& settings) {
   toolkit::FatalError(toolkit::fatal::kInvalidParameter, message + std::string(kMenuPlace));
 }
 
+// The items of the menu text, their count and the menu's width.
+struct CheckedMenu {
+  MenuItems items;
+  int count = 0;
+  int width = 0;
+};
+
+// A menu with more items than screen rows, or wider than the screen, is a
+// programming error (fatal).
+CheckedMenu CheckMenu(const MenuOptions& options, const DialogSettings& settings, size_t titleLength, int screenRows) {
+  CheckedMenu menu;
+  menu.count = 1 + static_cast<int>(std::count(options.text.begin(), options.text.end(), settings.itemSeparator));
+  if (menu.count > screenRows)
+    MenuMisuse("Menu string has too many choices.  (Max allowed = " + runtime::IntToStr(screenRows) + ") " +
+               options.text);
+  menu.items = ParseMenuItems(options.text, settings.itemSeparator);
+  menu.width = std::max(menu.items.widest, static_cast<int>(titleLength));
+  if (menu.width > kScreenWidth - 2 * settings.menuMargin) MenuMisuse("Menu too wide for screen: " + menu.items.text);
+  return menu;
+}
+
+MenuPlacement PlacementOf(const DialogSettings& settings, const MenuOptions& options, bool hasTitle) {
+  MenuPlacement placement;
+  placement.column = settings.menuColumn;
+  placement.row = settings.menuRow;
+  placement.framed = settings.menuFrameStyle != 0;
+  placement.margin = settings.menuMargin;
+  placement.hasTitle = hasTitle;
+  placement.centerText = options.centerText;
+  return placement;
+}
+
+// The caller's text window, cursor position and cursor shape, put back at the end.
+struct CallerCursor {
+  toolkit::TextWindow window = toolkit::CurrentTextWindow();
+  int row = platform::CurrentMachine().Video().cursorRow;
+  int column = platform::CurrentMachine().Video().cursorColumn;
+  uint16_t shape = toolkit::GetCursorShape();
+
+  void Restore() const {
+    toolkit::SetTextWindow(window.left, window.top, window.right, window.bottom);
+    platform::VideoMemory& video = platform::CurrentMachine().Video();
+    video.cursorRow = row;
+    video.cursorColumn = column;
+    toolkit::SetCursorShape(shape);
+  }
+};
+
+// Item and bar colours: the menu's own when any is set, else the current pair.
+struct MenuColors {
+  uint8_t item = 0;
+  uint8_t barFg = 0, barBg = 0;
+};
+
+MenuColors SelectMenuColors(const DialogSettings& settings, bool ownColors) {
+  if (ownColors) toolkit::SetColors(settings.menuItemFg, settings.menuItemBg, settings.menuBarFg, settings.menuBarBg);
+  const uint8_t barAttr = toolkit::CurrentColors().highlight;
+  MenuColors colors;
+  colors.item = toolkit::CurrentColors().normal;
+  colors.barFg = ownColors ? settings.menuBarFg : platform::Foreground(barAttr);
+  colors.barBg = ownColors ? settings.menuBarBg : platform::Background(barAttr);
+  return colors;
+}
+
+// Writes the items, each hot letter in its own colour: the bar menu finds an
+// item's hot letter as its one differently coloured letter.
+void PaintItems(const MenuItems& items, const MenuPlacement& placement, const MenuLayout& layout, uint8_t itemAttr,
+                uint8_t hotAttr) {
+  platform::VideoMemory& video = platform::CurrentMachine().Video();
+  const bool oneItem = items.items.size() == 1;
+  for (size_t j = 0; j < items.items.size(); ++j) {
+    const std::string& item = items.items[j];
+    const int row = layout.firstRow + static_cast<int>(j);
+    const int column = ItemColumn(placement, layout, static_cast<int>(item.size()));
+    for (size_t i = 0; i < item.size(); ++i)
+      video.Put(row, column + static_cast<int>(i), {static_cast<uint8_t>(item[i]), itemAttr});
+    auto paintHot = [&](int at) {
+      if (at >= 0 && at < static_cast<int>(item.size()))
+        video.Put(row, column + at, {static_cast<uint8_t>(item[static_cast<size_t>(at)]), hotAttr});
+    };
+    if (oneItem)
+      for (int at : items.hotPositions) paintHot(at);
+    else
+      paintHot(items.hotPositions[j]);
+  }
+}
+
 }  // namespace
 
 void SetMenuPlacement(uint8_t column, uint8_t row, uint8_t style, std::string_view title) {
@@ -56,102 +144,48 @@ void SetMenuColors(uint8_t itemFg, uint8_t itemBg, uint8_t barFg, uint8_t barBg)
 }
 
 void StringMenu(std::string_view menuText) {
-  DialogSettings& settings = Dialog();
-  platform::VideoMemory& video = platform::CurrentMachine().Video();
-  const int screenRows = std::min(video.Rows(), kMaxMenuRows);
-
-  MenuOptions options = TakeMenuOptions(menuText);
-  // A " HEADING" title holds for this call only.
-  const runtime::Text<80> savedTitle = settings.menuTitle;
-  if (options.headingTitle) settings.menuTitle = *options.headingTitle;
-  auto restoreTitle = [&] {
-    if (options.heading) settings.menuTitle = savedTitle;
-  };
-
+  const DialogSettings& settings = Dialog();
+  const int screenRows = std::min(platform::CurrentMachine().Video().Rows(), kMaxMenuRows);
+  const MenuOptions options = TakeMenuOptions(menuText);
   if (options.text.empty()) {
-    restoreTitle();
     ClearMenuResults();
     return;
   }
-  const int count = 1 + static_cast<int>(std::count(options.text.begin(), options.text.end(), settings.itemSeparator));
-  if (count > screenRows) {
-    restoreTitle();
-    MenuMisuse("Menu string has too many choices.  (Max allowed = " + runtime::IntToStr(screenRows) + ") " +
-               options.text);
-  }
-  MenuItems items = ParseMenuItems(options.text, settings.itemSeparator);
-  const int menuWidth = std::max(items.widest, static_cast<int>(settings.menuTitle.size()));
-  if (menuWidth > kScreenWidth - 2 * settings.menuMargin) {
-    restoreTitle();
-    MenuMisuse("Menu too wide for screen: " + items.text);
-  }
+  // A " HEADING" title holds for this call only.
+  const runtime::Text<80> title = options.headingTitle ? runtime::Text<80>(*options.headingTitle) : settings.menuTitle;
+  const CheckedMenu menu = CheckMenu(options, settings, title.size(), screenRows);
+  const MenuItems& items = menu.items;
+  const MenuPlacement placement = PlacementOf(settings, options, !title.empty());
+  const MenuLayout layout = PlaceMenu(placement, menu.width, items.widest, menu.count, screenRows);
 
-  MenuPlacement placement;
-  placement.column = settings.menuColumn;
-  placement.row = settings.menuRow;
-  placement.framed = settings.menuFrameStyle != 0;
-  placement.margin = settings.menuMargin;
-  placement.hasTitle = !settings.menuTitle.empty();
-  placement.centerText = options.centerText;
-  const MenuLayout layout = PlaceMenu(placement, menuWidth, items.widest, count, screenRows);
-
-  // The caller's output state, and the screen under the menu with its shadow.
-  const toolkit::TextWindow callerWindow = toolkit::CurrentTextWindow();
-  const int callerRow = video.cursorRow, callerColumn = video.cursorColumn;
-  const uint16_t callerShape = toolkit::GetCursorShape();
-  toolkit::SetTextWindow(1, 1, kScreenWidth, video.Rows());
-  const bool saveScreen = !settings.keepMenuScreen;
-  if (saveScreen)
-    toolkit::PushWindow(layout.x1, layout.y1, std::min(layout.x2 + 2, kScreenWidth),
-                        std::min(layout.y2 + 1, screenRows));
+  // The screen under the menu is saved with its shadow, unless the settings
+  // keep the screen; " STAYON" leaves it saved for the caller.
+  const CallerCursor caller;
+  toolkit::SetTextWindow(1, 1, kScreenWidth, platform::CurrentMachine().Video().Rows());
+  std::optional<toolkit::PushedWindow> saved;
+  if (!settings.keepMenuScreen)
+    saved.emplace(layout.x1, layout.y1, std::min(layout.x2 + 2, kScreenWidth), std::min(layout.y2 + 1, screenRows));
+  if (saved && options.stayOn) saved->Keep();
 
   const uint8_t hotAttr = HotLetterAttr(settings);
   const bool ownColors =
       settings.menuItemFg != 0 || settings.menuItemBg != 0 || settings.menuBarFg != 0 || settings.menuBarBg != 0;
-  if (ownColors) {
-    toolkit::PushColors();
-    toolkit::SetColors(settings.menuItemFg, settings.menuItemBg, settings.menuBarFg, settings.menuBarBg);
+  std::optional<toolkit::PushedColors> pushedColors;
+  if (ownColors) pushedColors.emplace();
+  const MenuColors colors = SelectMenuColors(settings, ownColors);
+
+  {
+    toolkit::ScreenCoordinates screenCoordinates;
+    if (layout.frame)
+      toolkit::DrawBox(layout.x1, layout.y1, layout.x2, layout.y2, settings.menuFrameStyle, title.view(), colors.item,
+                       colors.item);
+    PaintItems(items, placement, layout, colors.item, hotAttr);
+    const int lastRow = layout.firstRow + (items.items.size() == 1 ? 0 : menu.count - 1);
+    BarMenu(layout.barLeft, layout.firstRow, layout.barRight, lastRow, colors.barFg, colors.barBg);
   }
-  const uint8_t itemAttr = toolkit::CurrentColors().normal;
-  const uint8_t barAttr = toolkit::CurrentColors().highlight;
-  const uint8_t barFg = ownColors ? settings.menuBarFg : platform::Foreground(barAttr);
-  const uint8_t barBg = ownColors ? settings.menuBarBg : platform::Background(barAttr);
-
-  const bool callerRelative = toolkit::WindowRelativeMode();
-  toolkit::WindowRelativeMode() = false;
-  if (layout.frame)
-    toolkit::DrawBox(layout.x1, layout.y1, layout.x2, layout.y2, settings.menuFrameStyle, settings.menuTitle.view(),
-                     itemAttr, itemAttr);
-
-  const bool oneItem = items.items.size() == 1;
-  for (size_t j = 0; j < items.items.size(); ++j) {
-    const std::string& item = items.items[j];
-    const int row = layout.firstRow + static_cast<int>(j);
-    const int column = ItemColumn(placement, layout, static_cast<int>(item.size()));
-    for (size_t i = 0; i < item.size(); ++i)
-      video.Put(row, column + static_cast<int>(i), {static_cast<uint8_t>(item[i]), itemAttr});
-    // The bar menu finds an item's hot letter as its one differently coloured letter.
-    auto paintHot = [&](int at) {
-      if (at >= 0 && at < static_cast<int>(item.size()))
-        video.Put(row, column + at, {static_cast<uint8_t>(item[static_cast<size_t>(at)]), hotAttr});
-    };
-    if (oneItem)
-      for (int at : items.hotPositions) paintHot(at);
-    else
-      paintHot(items.hotPositions[j]);
-  }
-
-  const int lastRow = layout.firstRow + (oneItem ? 0 : count - 1);
-  BarMenu(layout.barLeft, layout.firstRow, layout.barRight, lastRow, barFg, barBg);
-
-  toolkit::WindowRelativeMode() = callerRelative;
-  if (ownColors) toolkit::PopColors();
-  restoreTitle();
-  if (saveScreen && !options.stayOn) toolkit::PopWindow();
-  toolkit::SetTextWindow(callerWindow.left, callerWindow.top, callerWindow.right, callerWindow.bottom);
-  video.cursorRow = callerRow;
-  video.cursorColumn = callerColumn;
-  toolkit::SetCursorShape(callerShape);
+  pushedColors.reset();
+  saved.reset();
+  caller.Restore();
 }
 
 }  // namespace zent::ui

@@ -10,6 +10,7 @@
 #include "runtime/text_file.h"
 #include "toolkit/colors.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/scoped_state.h"
 #include "ui/message_dialog.h"
 #include "zent/combine_files.h"
 #include "zent/quick_view.h"
@@ -52,6 +53,15 @@ void CopyOne(runtime::TextFile& in, runtime::TextFile& out) {
   if (run.addFormFeed) runtime::WriteLn(out, "\f");
 }
 
+// The tag list with F5 showing the highlighted file.
+int TagWithQuickView(const std::string& spec) {
+  toolkit::ScopedHotKeys hotKeys({kF5});
+  filelist::SetListHotKeyProc(QuickView);
+  int tagged = filelist::TagFile(spec);
+  filelist::SetListHotKeyProc(nullptr);
+  return tagged;
+}
+
 }  // namespace
 
 void CopyLines(runtime::TextFile& in, runtime::TextFile& out) {
@@ -89,21 +99,17 @@ void Combine() {
     return;
   }
   WriteHelpLine("F5: View first 5 lines of Highlighted File        ESC: Abort Selections ", 0);
-  toolkit::HotKeySet() = {kF5};
-  filelist::SetListHotKeyProc(QuickView);
-  run.taggedCount = filelist::TagFile(run.mask.str() + " SIZE&DATE");
-  filelist::SetListHotKeyProc(nullptr);
-  toolkit::HotKeySet().clear();
+  run.taggedCount = TagWithQuickView(run.mask.str() + " SIZE&DATE");
   if (run.taggedCount == 0) return;
 
   run.taggedCountText = std::to_string(run.taggedCount);
   ShowStatus();
-  ui::SetDialogTitle(8, 164, " Are You Sure? ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Are You Sure? ");
   if (ui::MessageDialog("CONFIRM! Combine (" + run.taggedCountText.str() + ") Files Now? (Y/N)", "YN") != 'Y') {
     run.taggedCountText = "0";
     return;
   }
-  ui::SetDialogTitle(8, 164, " Current Action  ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
   bool goOn = true;  // false after Bail Out or an output that cannot be created
   if (OutputExists(run.outputName.view())) {
     uint8_t answer = ui::MessageDialog(
@@ -134,7 +140,7 @@ void Combine() {
       ShowError("Combining...", "ReSetting Output File");
       return;
     }
-    ui::SetDialogTitle(8, 164, " Current Action  ");
+    ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
     ui::MessageDialog("Combining " + name.str() + " => " + run.outputName.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
     runtime::Delay(500);
     runtime::Assign(in, name.view());
@@ -148,7 +154,7 @@ void Combine() {
   }
   if (out.IsOpen()) runtime::Close(out);
   ui::CloseStayOnDialog();
-  ui::SetDialogTitle(8, 228, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   ResetTagStatus();
 }
 

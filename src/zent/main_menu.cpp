@@ -27,6 +27,9 @@ namespace zent::app {
 namespace {
 
 constexpr uint8_t kPromptAttr = 0x70;
+// The tag list of Select Files: double sides, shaded, a shadow.
+constexpr uint8_t kTagWindowStyle = toolkit::framestyle::Style(
+    toolkit::framestyle::kDoubleSides, toolkit::framestyle::kShadeLight | toolkit::framestyle::kShadow);
 constexpr uint8_t kFieldAttr = 0x0F;
 
 void MainBarHelp() {
@@ -50,7 +53,7 @@ void EnterMainMenu() {
   filelist::SetTagColors(0, 7, 15, 5);
   filelist::SetPickColors(0, 7, 15, 5);
   ui::MenuHelpProc() = MainBarHelp;
-  ui::SetDialogTitle(8, 164, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Information ");
   SetMouseCursor();
   ui::SelectClock(1);
   ui::SetClockOptions("HH:MM:SS AMPM TOD");
@@ -70,12 +73,12 @@ void EnterMainMenu() {
 }
 
 void QuitConfirmation() {
-  ui::SetDialogTitle(8, 228, " Quit Confirmation ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Quit Confirmation ");
   uint8_t answer = ui::MessageDialog("Are you sure you want to Quit?", "BUTTONS= No.. Yes! Maybe..");
   if (answer == 'Y') {
     Run().quit = true;
   } else {
-    ui::SetDialogTitle(8, 196, " Information ");
+    ui::SetDialogTitle(8, ui::boxstyle::kPlain, " Information ");
   }
 }
 
@@ -102,7 +105,7 @@ void Dispatch(char letter) {
     case 'R': PrintFiles(); break;
     case 'Q':
       QuitConfirmation();
-      ui::MenuStartItem() = 6;
+      ui::MenuStartItem() = mainbar::kPrint;
       break;
     case ' ':
       BlankScreen();
@@ -131,7 +134,7 @@ const char* MainBarHelpText(int item) {
 void RunMainMenu() {
   EnterMainMenu();
   while (!Run().quit) {
-    filelist::SetTagWindow(20, 4, 50, 21, 164, " Tag Files ");
+    filelist::SetTagWindow(20, 4, 50, 21, kTagWindowStyle, " Tag Files ");
     ui::MenuHelpProc() = MainBarHelp;
     SetMouseCursor();
     ui::PopLibMem(ui::ZentLibrary(), "ZNMAIN");

@@ -1,10 +1,12 @@
 #include "zent/output_forms.h"
 
+#include <optional>
 #include <string>
+
+#include "filelist/mask_dialog.h"
 
 #include "toolkit/colors.h"
 #include "toolkit/data_entry.h"
-#include "toolkit/keyboard.h"
 #include "ui/message_dialog.h"
 #include "ui/screen_library.h"
 #include "zent/run_state.h"
@@ -15,7 +17,6 @@ namespace {
 
 constexpr uint8_t kEditFieldAttr = 0x0E;   // yellow on black while a form is open
 constexpr uint8_t kRestingFieldAttr = 0x74;  // red on light grey afterwards
-constexpr int kF5 = toolkit::ExtendedCode(63);
 
 void OptionsHelp() {
   switch (toolkit::CurrentFieldNumber()) {
@@ -31,7 +32,7 @@ void OptionsHelp() {
 void SetOutputFileName() {
   RunState& run = Run();
   run.outputName = "";
-  ui::SetDialogTitle(8, 228, " Set Filename ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Set Filename ");
   toolkit::SetFieldAttr(kEditFieldAttr);
   ui::MessageDialog(
       "Enter the name of the file to be created..;All selected files will be combined into this one.;"
@@ -43,30 +44,18 @@ void SetOutputFileName() {
   toolkit::ReadResult result = toolkit::ReadFields();
   ui::CloseStayOnDialog();
   if (!result.escaped) run.outputName = name;
-  ui::SetDialogTitle(8, 228, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   toolkit::SetFieldAttr(kRestingFieldAttr);
 }
 
 void SetMask() {
-  RunState& run = Run();
   toolkit::SetFieldAttr(kEditFieldAttr);
-  ui::SetDialogTitle(8, 164, " Set File MASK ");
-  ui::MessageDialog(
-      "Enter the extension or wildcard string to;use for Pick and Tag lists.; *.ASC, A???.*, B*.* are all "
-      "Valid.;; F5 = *.*                  ESC to Abort! CENTERTEXT",
-      ui::DlgMode(ui::DlgKeepOpenCursor));
-  std::string mask;
-  toolkit::DefineTextField(ui::DialogBoxLeft() + 15, ui::DialogBoxTop() + 4, "", &mask, 12);
-  toolkit::SetPicture("@K");
-  toolkit::HotKeySet() = {kF5};
-  toolkit::ReadResult result = toolkit::ReadFields();
-  ui::CloseStayOnDialog();
-  if (!result.escaped) {
-    run.mask = result.endKey == kF5 ? std::string("*.*") : mask;
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Set File MASK ");
+  if (std::optional<std::string> mask = filelist::AskListMask()) {
+    Run().mask = *mask;
     ShowStatus();
   }
-  toolkit::HotKeySet().clear();
-  ui::SetDialogTitle(8, 164, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Information ");
   toolkit::SetFieldAttr(kRestingFieldAttr);
 }
 

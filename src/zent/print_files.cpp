@@ -34,12 +34,12 @@ void PrintTaggedFiles() {
   if (run.taggedCount == 0) return;
   run.taggedCountText = std::to_string(run.taggedCount);
   ShowStatus();
-  ui::SetDialogTitle(8, 164, " Are You Sure? ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Are You Sure? ");
   if (ui::MessageDialog("CONFIRM! Print (" + run.taggedCountText.str() + ") Files Now? (Y/N)", "YN") != 'Y') {
     run.taggedCountText = "0";
     return;
   }
-  ui::SetDialogTitle(8, 164, " Current Action  ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
   for (run.currentIndex = 1; run.currentIndex <= run.taggedCount; ++run.currentIndex) {
     runtime::Text<12> name = filelist::NextTaggedName();
     runtime::Text<79> copy = name.view();
@@ -66,7 +66,7 @@ void PrintTaggedFiles() {
     runtime::Close(file);
     ui::CloseStayOnDialog();
   }
-  ui::SetDialogTitle(8, 228, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   ResetTagStatus();
 }
 

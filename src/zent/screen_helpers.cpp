@@ -31,12 +31,12 @@ void ShowError(std::string_view operation, std::string_view kind) {
   machine.Sound(800);
   runtime::Delay(200);
   machine.NoSound();
-  ui::SetDialogTitle(8, 228, " Oooops! ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Oooops! ");
   ui::SetDialogColors(14, 4, 15, 4);
   ui::MessageDialog("\"ERROR\" " + std::string(operation) + "; TYPE: " + std::string(kind),
                     ui::DlgMode(ui::DlgAnyKeyScroll));
   ui::SetDialogColors(11, 1, 15, 1);
-  ui::SetDialogTitle(8, 164, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Information ");
 }
 
 void ErrorBeep() {

@@ -17,11 +17,13 @@
 #include "runtime/exit_chain.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
+#include "toolkit/frames.h"
 #include "ui/bar_menu.h"
 #include "ui/bar_menu_items.h"
 #include "ui/clock.h"
 #include "ui/string_menu.h"
 #include "ui/string_menu_layout.h"
+#include "zent/main_menu.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
 
@@ -29,6 +31,9 @@ namespace zent::app {
 namespace {
 
 constexpr size_t kToolsHelpWidth = 73;
+// The Tools menu and its directory list: double sides and a shadow.
+constexpr uint8_t kToolsFrameStyle =
+    toolkit::framestyle::Style(toolkit::framestyle::kDoubleSides, toolkit::framestyle::kShadow);
 
 const config::ExternalProgramEntry& Program(int i) { return config::Config().programs[static_cast<size_t>(i)]; }
 
@@ -74,11 +79,11 @@ void ToolsHelp() {
 
 void ChangeDirectoryLoop() {
   int rows = std::max(25, platform::CurrentMachine().Video().Rows());
-  filelist::SetPickWindow(35, 6, 61, rows - 5, 132, "Directories");
+  filelist::SetPickWindow(35, 6, 61, rows - 5, kToolsFrameStyle, "Directories");
   while (true) {
     std::string name(filelist::PickFile("*.* DIRECTORY").view());
     if (name.empty()) {
-      ui::MenuStartItem() = 8;
+      ui::MenuStartItem() = mainbar::kPastTheLast;
       return;
     }
     if ((filelist::PickedEntry().attr & platform::dosattr::kDirectory) == 0) return;
@@ -154,32 +159,32 @@ void RunProgram(const std::string& command) {
   if (command == "ZENTCFG.EXE") toolkit::WriteLn("Loading the Configuration Program, one moment....");
   toolkit::GotoXY(1, Run().helpRow - 1);
   ReportAndComeBack(runner::RunSwapped(command, kSwapFileName));
-  ui::MenuStartItem() = 4;
+  ui::MenuStartItem() = mainbar::kTools;
 }
 
 }  // namespace
 
 void ToolsMenu() {
   ui::MenuHelpProc() = ToolsHelp;
-  ui::SetMenuPlacement(42, 3, 132, "");
+  ui::SetMenuPlacement(42, 3, kToolsFrameStyle, "");
   toolkit::SetFieldAttr(0x74);
   ui::MenuStartItem() = 1;
   ui::StringMenu(MenuTextOf());
   int key = ui::MenuKey();
   if (key == ui::menukey::kRight) {
-    ui::MenuStartItem() = 5;
+    ui::MenuStartItem() = mainbar::kOptions;
     return;
   }
   if (key == ui::menukey::kLeft) {
-    ui::MenuStartItem() = 3;
+    ui::MenuStartItem() = mainbar::kSelectFiles;
     return;
   }
   switch (ui::MenuChoice()) {
-    case 0: ui::MenuStartItem() = 4; break;
+    case 0: ui::MenuStartItem() = mainbar::kTools; break;
     case 1: ChangeDirectoryLoop(); break;
     case 2:
       DeleteBackups();
-      ui::MenuStartItem() = 4;
+      ui::MenuStartItem() = mainbar::kTools;
       ui::StuffKey(13);
       break;
     case 3: DosShell(); break;

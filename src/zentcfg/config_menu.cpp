@@ -2,6 +2,7 @@
 
 #include "config/config_file.h"
 #include "runtime/exit_chain.h"
+#include "toolkit/frames.h"
 #include "ui/bar_menu.h"
 #include "ui/screen_library.h"
 #include "ui/string_menu.h"
@@ -16,7 +17,8 @@ constexpr size_t kMainHelpWidth = 74;
 constexpr size_t kQuitHelpWidth = 73;
 constexpr uint8_t kQuitMenuColumn = 25;
 constexpr uint8_t kQuitMenuRow = 3;
-constexpr uint8_t kSingleFrameWithShadow = 129;
+constexpr uint8_t kSingleFrameWithShadow =
+    toolkit::framestyle::Style(toolkit::framestyle::kSingleLines, toolkit::framestyle::kShadow);
 
 const char* MainHelpText(int item) {
   switch (item) {

@@ -10,7 +10,7 @@
 #include "toolkit/console.h"
 #include "toolkit/data_entry.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/scoped_state.h"
 #include "ui/message_dialog.h"
 #include "ui/screen_library.h"
 #include "zentcfg/cfg_state.h"
@@ -97,13 +97,14 @@ void EditorFieldHelp() {
 }
 
 void ShowEditorHelp() {
-  toolkit::PushWindow(1, 1, 80, 25);
-  ui::HideCursor();
-  ui::PopLibMem(ui::ZentCfgLibrary(), "ZNExHlp");
-  toolkit::WaitForKey();
-  // The key that closed the page goes too, so the form never sees it.
-  toolkit::FlushKeyboard();
-  toolkit::PopWindow();
+  {
+    toolkit::PushedWindow saved(1, 1, 80, 25);
+    ui::HideCursor();
+    ui::PopLibMem(ui::ZentCfgLibrary(), "ZNExHlp");
+    toolkit::WaitForKey();
+    // The key that closed the page goes too, so the form never sees it.
+    toolkit::FlushKeyboard();
+  }
   toolkit::SetCursorShape(kVisibleCursor);
 }
 

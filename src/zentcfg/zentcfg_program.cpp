@@ -31,7 +31,7 @@ void ApplySettings() {
   ui::SetMenuColors(0, 7, 15, 5);
   toolkit::SetFieldHighlightColor(4, 7);
   ui::SetButtonColors(0, 3, 15, 4);
-  ui::SetDialogTitle(8, 228, " Information ");
+  ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   toolkit::SetEscEndsRead(true);
   toolkit::SetBellOnFull(true);
   ui::MenuIdleSeconds() = kMenuIdleSeconds;

@@ -1,6 +1,6 @@
-#include "runtime/cp437_case.h"
+#include "platform/cp437_case.h"
 
-namespace zent::runtime {
+namespace zent::platform {
 namespace {
 // Lower-case CP437 letters and their capitals.
 constexpr uint8_t kLower[] = {0x84, 0x94, 0x81, 0xA4, 0x82, 0x86, 0x87, 0x91};
@@ -33,4 +33,4 @@ std::string LowerCase(std::string_view s) {
   return out;
 }
 
-}  // namespace zent::runtime
+}  // namespace zent::platform
