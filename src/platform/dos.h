@@ -115,6 +115,13 @@ enum class SeekFrom : uint8_t { kStart = 0, kCurrent = 1, kEnd = 2 };
 // Creates or truncates a file (5 when read-only or a directory, 3 without
 // its directory); `attr` may make it read-only (for later opens), hidden or system.
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle);
+// Creates a file of the program's own, never through a link: what stands
+// under the name is removed first when it is a link (its target untouched)
+// or a regular file (a leftover, whatever its attributes); anything else
+// gives 5. The host file is readable and writable by its owner only (0600
+// whatever the umask); `attr` may make it hidden or system. 80 when the name
+// is taken again before the create (nothing is followed then either).
+uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle);
 // 2 / 3 when missing, 5 for a directory or for writing a read-only file.
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle);
 uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);

@@ -114,6 +114,35 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   return OpenFd(fd, resolved.dos.drive, handle);
 }
 
+uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle) {
+  if (IsDevicePath(path)) return doserr::kAccessDenied;
+  if (HasWildcardName(path)) return doserr::kPathNotFound;
+  ResolvedPath resolved;
+  uint16_t code = Resolve(path, resolved);
+  if (code == doserr::kInvalidDrive) return code;
+  if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
+  if (resolved.isRoot) return doserr::kAccessDenied;
+  uint16_t free = 0;
+  if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
+  struct stat standing {};
+  if (lstat(resolved.host.c_str(), &standing) == 0) {
+    if (!S_ISREG(standing.st_mode) && !S_ISLNK(standing.st_mode)) return doserr::kAccessDenied;
+    if (unlink(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);
+  }
+  int fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? doserr::kFileExists : DosErrorFromErrno(errno);
+  struct stat info {};
+  if (fchmod(fd, 0600) != 0 || fstat(fd, &info) != 0) {
+    int error = errno;
+    close(fd);
+    unlink(resolved.host.c_str());
+    return DosErrorFromErrno(error);
+  }
+  if ((attr & (dosattr::kHidden | dosattr::kSystem)) != 0)
+    WriteDosAttributes(resolved.host, info, attr | dosattr::kArchive, true);
+  return OpenFd(fd, resolved.dos.drive, handle);
+}
+
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   if (IsDevicePath(path)) return OpenDevice(path, handle);
   ResolvedPath resolved;
