@@ -68,20 +68,7 @@ uint16_t OpenDevice(std::string_view path, uint16_t& handle) {
   return 0;
 }
 
-uint16_t OpenFd(int fd, char drive, uint16_t& handle) {
-  DosState& dos = Dos();
-  uint16_t number = 0;
-  if (!dos.handles.FreeHandle(number)) {
-    close(fd);
-    return doserr::kTooManyOpenFiles;
-  }
-  HandleSlot& slot = dos.handles.Slot(number);
-  slot.kind = HandleKind::kFile;
-  slot.fd = fd;
-  slot.deviceInfo = static_cast<uint16_t>((drive - 'A') & 0x3F);
-  handle = number;
-  return 0;
-}
+uint16_t OpenFd(int fd, char drive, uint16_t& handle) { return Dos().handles.AdoptFile(fd, drive, handle); }
 
 bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
 
@@ -89,12 +76,8 @@ bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 
 
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   if (IsDevicePath(path)) return OpenDevice(path, handle);
-  if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
-  uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
-  if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
-  if (resolved.isRoot) return doserr::kAccessDenied;
+  if (uint16_t code = ResolveNewFileName(path, resolved); code != 0) return code;
   struct stat before {};
   bool existed = stat(resolved.host.c_str(), &before) == 0;
   if (existed && (S_ISDIR(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;
@@ -111,35 +94,6 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
     // Read-only takes effect for later opens; this handle stays writable.
     if (attr & dosattr::kReadOnly) fchmod(fd, info.st_mode & 07777 & ~mode_t{0222});
   }
-  return OpenFd(fd, resolved.dos.drive, handle);
-}
-
-uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle) {
-  if (IsDevicePath(path)) return doserr::kAccessDenied;
-  if (HasWildcardName(path)) return doserr::kPathNotFound;
-  ResolvedPath resolved;
-  uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
-  if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
-  if (resolved.isRoot) return doserr::kAccessDenied;
-  uint16_t free = 0;
-  if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
-  struct stat standing {};
-  if (lstat(resolved.host.c_str(), &standing) == 0) {
-    if (!S_ISREG(standing.st_mode) && !S_ISLNK(standing.st_mode)) return doserr::kAccessDenied;
-    if (unlink(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);
-  }
-  int fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno == EEXIST ? doserr::kFileExists : DosErrorFromErrno(errno);
-  struct stat info {};
-  if (fchmod(fd, 0600) != 0 || fstat(fd, &info) != 0) {
-    int error = errno;
-    close(fd);
-    unlink(resolved.host.c_str());
-    return DosErrorFromErrno(error);
-  }
-  if ((attr & (dosattr::kHidden | dosattr::kSystem)) != 0)
-    WriteDosAttributes(resolved.host, info, attr | dosattr::kArchive, true);
   return OpenFd(fd, resolved.dos.drive, handle);
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/dos.h"
 #include "platform/dos_names.h"
 
 namespace zent::platform {
@@ -107,6 +108,15 @@ uint16_t Resolve(std::string_view path, ResolvedPath& out) {
   uint16_t code = ParseDosPath(path, parsed);
   if (code != 0) return code;
   ResolveDosPath(parsed, out);
+  return 0;
+}
+
+uint16_t ResolveNewFileName(std::string_view path, ResolvedPath& out) {
+  if (HasWildcardName(path)) return doserr::kPathNotFound;
+  uint16_t code = Resolve(path, out);
+  if (code == doserr::kInvalidDrive) return code;
+  if (code != 0 || !out.parentFound) return doserr::kPathNotFound;
+  if (out.isRoot) return doserr::kAccessDenied;
   return 0;
 }
 
