@@ -2,7 +2,13 @@
 // space is given back after the run.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <filesystem>
 
@@ -10,6 +16,7 @@
 #include "platform/dos_memory.h"
 #include "platform/expanded_memory.h"
 #include "platform/extended_memory.h"
+#include "platform/terminal_guard.h"
 #include "runner/drive_kind.h"
 #include "runner_test_support.h"
 
@@ -226,6 +233,31 @@ TEST_F(SwapFile, OnlyTheUserMayReadTheFileWhateverTheUmask) {
     umask(saved);
     EXPECT_EQ(mode, fs::perms(0600)) << std::oct << mask;
     EXPECT_TRUE(m_.Image() == image_);
+  }
+}
+
+// A terminal for the program of a death test: a pseudo-terminal whose far
+// end this process holds, so that the terminal guard arms its handlers.
+int OpenTerminal() {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
+  return open(ptsname(master), O_RDWR | O_NOCTTY);
+}
+
+TEST_F(SwapFile, ASignalThatEndsTheProgramTakesTheSwapFileWithIt) {
+  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  for (int signal : {SIGTERM, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          int terminal = OpenTerminal();
+          if (terminal < 0 || !platform::terminal_guard::Enter(terminal, terminal)) _exit(2);
+          if (!AcquireSwapSpace(kSwapFile) || !fs::exists(swap)) _exit(3);
+          raise(signal);
+          _exit(4);
+        },
+        ::testing::KilledBySignal(signal), "")
+        << strsignal(signal);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(swap))) << strsignal(signal);
   }
 }
 
