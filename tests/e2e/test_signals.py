@@ -3,6 +3,7 @@ and continuing it from a job-control shell (Ctrl-Z, kill -TSTP, fg), a printer
 pipe whose reader went away, a file-size limit (ulimit -f), and the terminal
 closed under a SIGHUP that is ignored (nohup)."""
 
+import atexit
 import os
 import re
 import shutil
@@ -29,9 +30,21 @@ STOPPED = re.compile(r"\[1\]\+\s+Stopped")
 MENU_READY = "Set MASK"
 
 
+def scratch(prefix):
+    """A temporary directory, removed when the script ends (passed or not)."""
+    path = tempfile.mkdtemp(prefix=prefix)
+    atexit.register(shutil.rmtree, path, True)
+    return path
+
+
 def workdir():
     """A directory whose name needs an alias, as the tests' directories should."""
-    return tempfile.mkdtemp(prefix="Zent Signal Tests ")
+    return scratch("Zent Signal Tests ")
+
+
+def sidedir():
+    """A directory for what zent should not list (pid files, the printer pipe)."""
+    return scratch("zent-signals-")
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
@@ -64,7 +77,7 @@ def terminal_modes(s):
 
 def test_stop_and_continue_give_the_terminal_back_and_take_it_again():
     cwd = workdir()
-    side = tempfile.mkdtemp(prefix="zent-signals-")
+    side = sidedir()
     pid_file = os.path.join(side, "zent.pid")
     launcher = os.path.join(side, "launch.sh")
     write_file(launcher, ("#!/bin/sh\necho $$ > '%s'\nexec '%s'\n" % (pid_file, ZENT)).encode())
@@ -101,13 +114,11 @@ def test_stop_and_continue_give_the_terminal_back_and_take_it_again():
         s.send_text('echo "zent ended $?"')
         s.send_keys("Enter")
         s.wait_for("zent ended 0", timeout=TIMEOUT)
-    shutil.rmtree(cwd, ignore_errors=True)
-    shutil.rmtree(side, ignore_errors=True)
 
 
 def test_a_printer_pipe_whose_reader_went_away_is_a_printer_that_failed():
     cwd = workdir()
-    side = tempfile.mkdtemp(prefix="zent-signals-")
+    side = sidedir()
     fifo = os.path.join(side, "printer pipe")
     os.mkfifo(fifo)
     reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
@@ -127,8 +138,6 @@ def test_a_printer_pipe_whose_reader_went_away_is_a_printer_that_failed():
     finally:
         if reader is not None:
             os.close(reader)
-    shutil.rmtree(cwd, ignore_errors=True)
-    shutil.rmtree(side, ignore_errors=True)
 
 
 def limited(blocks, program):
@@ -156,7 +165,6 @@ def test_a_file_size_limit_fails_a_combine_with_error_101():
         assert s.wait_exit(timeout=TIMEOUT) == 0
         before, after = s.tty_states()
         assert before == after, (before, after)
-    shutil.rmtree(cwd, ignore_errors=True)
 
 
 def test_a_file_size_limit_leaves_the_old_configuration_whole():
@@ -179,12 +187,11 @@ def test_a_file_size_limit_leaves_the_old_configuration_whole():
         assert s.wait_exit(timeout=TIMEOUT) == 0
     assert read_file(config) == old
     assert os.listdir(cwd) == ["ZENT.CFG"], os.listdir(cwd)
-    shutil.rmtree(cwd, ignore_errors=True)
 
 
 def test_closing_the_terminal_with_hangups_ignored_ends_the_program_as_a_hangup():
     cwd = workdir()
-    side = tempfile.mkdtemp(prefix="zent-signals-")
+    side = sidedir()
     status_file = os.path.join(side, "status")
     # As under nohup: SIGHUP ignored; the shell around zent outlives the
     # terminal and records how zent ended.
@@ -194,8 +201,6 @@ def test_closing_the_terminal_with_hangups_ignored_ends_the_program_as_a_hangup(
         subprocess.run(["tmux", "-L", s.socket, "kill-server"], check=True)
         wait_until(lambda: os.path.exists(status_file), "zent to end after its terminal closed")
     assert read_file(status_file).strip() == str(128 + signal.SIGHUP).encode()
-    shutil.rmtree(cwd, ignore_errors=True)
-    shutil.rmtree(side, ignore_errors=True)
 
 
 run_tests(globals())
