@@ -8,8 +8,6 @@ import os
 import re
 import shutil
 import signal
-import stat
-import subprocess
 import sys
 import tempfile
 import time
@@ -198,7 +196,7 @@ def test_closing_the_terminal_with_hangups_ignored_ends_the_program_as_a_hangup(
     script = "trap '' HUP; \"$0\"; echo $? > '%s.tmp' && mv '%s.tmp' '%s'" % ((status_file,) * 3)
     with TmuxSession(["sh", "-c", script, ZENT], cwd=cwd, env=ENV) as s:
         s.wait_for(MENU_READY, timeout=TIMEOUT)
-        subprocess.run(["tmux", "-L", s.socket, "kill-server"], check=True)
+        s.kill()  # the terminal goes away under zent
         wait_until(lambda: os.path.exists(status_file), "zent to end after its terminal closed")
     assert read_file(status_file).strip() == str(128 + signal.SIGHUP).encode()
 
