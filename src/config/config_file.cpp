@@ -23,13 +23,23 @@ std::string Expanded(std::string_view name) {
   return full;
 }
 
-// Creates (or empties) `name` and writes the record image as its one record.
+// Writes the record image as the one record of `name`. The file is written
+// whole beside the old one and put in its place only once it is complete, so
+// a write that fails (a full disk, a file-size limit) leaves the old file
+// as it was; every failure is fatal.
 void WriteRecordFile(std::string_view name, const ConfigRecord& record) {
-  runtime::RecordFile file(kConfigRecordSize);
-  runtime::Assign(file, name);
-  runtime::Rewrite(file);
-  runtime::Write(file, &record);
-  runtime::Close(file);
+  uint16_t handle = 0;
+  uint16_t code = platform::DosCreateReplacement(name, handle);
+  if (code != platform::doserr::kOk) runtime::RunErrorHalt(code);
+  uint32_t done = 0;
+  code = platform::DosWrite(handle, &record, kConfigRecordSize, done);
+  if (code == platform::doserr::kOk && done != kConfigRecordSize) code = runtime::ioerr::kShortWrite;
+  if (code == platform::doserr::kOk) {
+    code = platform::DosCommitReplacement(handle);
+  } else {
+    platform::DosClose(handle);  // the replacement goes, the old file stays
+  }
+  if (code != platform::doserr::kOk) runtime::RunErrorHalt(code);
 }
 
 }  // namespace

@@ -143,6 +143,21 @@ enum class SeekFrom : uint8_t { kStart = 0, kCurrent = 1, kEnd = 2 };
 // Creates or truncates a file (5 when read-only or a directory, 3 without
 // its directory); `attr` may make it read-only (for later opens), hidden or system.
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle);
+// Creates a file of the program's own, never through a link: what stands
+// under the name is removed first when it is a link (its target untouched)
+// or a regular file (a leftover, whatever its attributes); anything else
+// gives 5. The host file is readable and writable by its owner only (0600
+// whatever the umask); `attr` may make it hidden or system. 80 when the name
+// is taken again before the create (nothing is followed then either).
+uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle);
+// Starts a file that replaces `path` whole: a temporary file beside the file
+// the path names (beside a link's target, so that the link stays), with the
+// old file's permissions; the same answers as DosCreate otherwise.
+// DosCommitReplacement puts it in place and closes the handle; a handle that
+// goes any other way (DosClose, the run's end) takes the temporary file with
+// it, so a write that failed leaves the old file as it was.
+uint16_t DosCreateReplacement(std::string_view path, uint16_t& handle);
+uint16_t DosCommitReplacement(uint16_t handle);
 // 2 / 3 when missing, 5 for a directory or for writing a read-only file.
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle);
 uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);

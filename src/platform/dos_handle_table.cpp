@@ -1,6 +1,8 @@
 #include "platform/dos_handle_table.h"
 #include "platform/dos_state.h"
 
+#include "platform/dos.h"
+
 #include <unistd.h>
 
 namespace zent::platform {
@@ -36,10 +38,25 @@ HandleSlot* HandleTable::Open(uint16_t handle) {
   return &slots_[handle];
 }
 
+uint16_t HandleTable::AdoptFile(int fd, char drive, uint16_t& handle) {
+  uint16_t number = 0;
+  if (!FreeHandle(number)) {
+    close(fd);
+    return doserr::kTooManyOpenFiles;
+  }
+  HandleSlot& slot = slots_[number];
+  slot.kind = HandleKind::kFile;
+  slot.fd = fd;
+  slot.deviceInfo = static_cast<uint16_t>((drive - 'A') & 0x3F);
+  handle = number;
+  return 0;
+}
+
 void HandleTable::Release(uint16_t handle) {
   if (handle >= kSize) return;
   HandleSlot& slot = slots_[handle];
   if (slot.fd >= 0) close(slot.fd);
+  if (!slot.replacement.empty()) unlink(slot.replacement.c_str());
   slot = HandleSlot{};
 }
 

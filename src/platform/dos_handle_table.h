@@ -18,6 +18,10 @@ struct HandleSlot {
   bool printerCreate = false;  // a configured printer file may be created
   bool spooler = false;      // LPT1 feeds a spooler command; fd is the running job's pipe
   uint16_t deviceInfo = 0;   // IOCTL device information word
+  // A replacement file not yet put in place over `replaces`: removed when
+  // the handle goes any other way than DosCommitReplacement.
+  std::string replacement;
+  std::string replaces;
 };
 
 class HandleTable {
@@ -35,6 +39,9 @@ class HandleTable {
   // The open slot of a handle, or nullptr.
   HandleSlot* Open(uint16_t handle);
   HandleSlot& Slot(uint16_t handle) { return slots_[handle]; }
+  // A handle for an open host file on `drive` (the descriptor is closed
+  // when none is free: 4).
+  uint16_t AdoptFile(int fd, char drive, uint16_t& handle);
   // Closes the host descriptor and frees the slot.
   void Release(uint16_t handle);
 

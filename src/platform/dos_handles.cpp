@@ -95,20 +95,7 @@ uint16_t WriteSpooler(HandleSlot& slot, const void* buffer, uint32_t count, uint
   return 0;
 }
 
-uint16_t OpenFd(int fd, char drive, uint16_t& handle) {
-  DosState& dos = Dos();
-  uint16_t number = 0;
-  if (!dos.handles.FreeHandle(number)) {
-    close(fd);
-    return doserr::kTooManyOpenFiles;
-  }
-  HandleSlot& slot = dos.handles.Slot(number);
-  slot.kind = HandleKind::kFile;
-  slot.fd = fd;
-  slot.deviceInfo = static_cast<uint16_t>((drive - 'A') & 0x3F);
-  handle = number;
-  return 0;
-}
+uint16_t OpenFd(int fd, char drive, uint16_t& handle) { return Dos().handles.AdoptFile(fd, drive, handle); }
 
 bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 0; }
 
@@ -135,12 +122,9 @@ int OpenRegular(const std::string& host, int flags, uint16_t& code) {
 
 uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   if (IsDevicePath(path)) return OpenDevice(path, handle);
-  if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
-  uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
-  if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
-  if (resolved.isRoot) return doserr::kAccessDenied;
+  uint16_t code = ResolveNewFileName(path, resolved);
+  if (code != 0) return code;
   struct stat before {};
   bool existed = stat(resolved.host.c_str(), &before) == 0;
   if (existed && (!S_ISREG(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/dos.h"
 #include "platform/dos_names.h"
 
 namespace zent::platform {
@@ -131,6 +132,16 @@ uint16_t Resolve(std::string_view path, ResolvedPath& out) {
   if (code != 0) return code;
   ResolveDosPath(parsed, out);
   return out.ambiguous ? 5 : 0;
+}
+
+uint16_t ResolveNewFileName(std::string_view path, ResolvedPath& out) {
+  if (HasWildcardName(path)) return doserr::kPathNotFound;
+  uint16_t code = Resolve(path, out);
+  // A name two host files answer to ignoring case is never guessed at.
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code != 0 || !out.parentFound) return doserr::kPathNotFound;
+  if (out.isRoot) return doserr::kAccessDenied;
+  return 0;
 }
 
 }  // namespace zent::platform

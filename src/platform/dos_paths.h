@@ -43,6 +43,10 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out);
 // Parses and resolves: 0, 15, 3, or 5 when a component is ambiguous.
 uint16_t Resolve(std::string_view path, ResolvedPath& out);
 
+// Resolves the name a file is to be made under: 0; 15 (no such drive); 3 (a
+// wildcard name, or its directory missing); 5 (a drive's root).
+uint16_t ResolveNewFileName(std::string_view path, ResolvedPath& out);
+
 // The last component of a DOS path: what follows its last "\", "/" or ":".
 std::string_view LastComponent(std::string_view path);
 

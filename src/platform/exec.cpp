@@ -15,6 +15,7 @@
 #include "platform/dos_memory.h"
 #include "platform/environment.h"
 #include "platform/machine.h"
+#include "platform/write_signals.h"
 
 namespace zent::platform {
 
@@ -164,6 +165,7 @@ uint16_t ForkAndWait(const ExecPlan& plan, int& exitCode) {
   if (child == 0) {
     close(report[0]);
     ignoring.Restore();
+    RestoreWriteSignals();
     execve(plan.hostProgram.c_str(), arguments.data(), environment.data());
     int error = errno;
     ssize_t written = write(report[1], &error, sizeof error);

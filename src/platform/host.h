@@ -57,6 +57,10 @@ class Host {
   // and takes it back afterwards, redrawing everything.
   virtual void SuspendForChild(const VideoMemory& video) = 0;
   virtual void ResumeAfterChild() = 0;
+  // The suspend key (Ctrl-Z): the terminal goes back as at exit, the program
+  // stops until the shell continues it, and then the whole screen is drawn
+  // again. SIGTSTP and SIGCONT from outside take the same way.
+  virtual void Suspend() = 0;
   // Leaves full-screen mode for good, keeping the last frame on the terminal.
   virtual void Shutdown(const VideoMemory& video) = 0;
 };

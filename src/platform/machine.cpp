@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/write_signals.h"
+
 namespace zent::platform {
 
 namespace detail {
@@ -14,6 +16,8 @@ int NextUnitSlot() {
 namespace {
 Machine* gCurrent = nullptr;
 constexpr int64_t kMsPerDay = 86400000;
+// Ctrl-Z, the terminal's suspend key; neither program gives it a meaning.
+constexpr uint8_t kSuspendChar = 26;
 // Ticks since midnight of the run's first day, counting on past midnight.
 uint64_t AbsoluteTicks(int64_t nowMs) {
   if (nowMs < 0) nowMs = 0;
@@ -22,6 +26,17 @@ uint64_t AbsoluteTicks(int64_t nowMs) {
   uint64_t ticks = static_cast<uint64_t>(ms) * 1193180ull / 65536000ull;
   if (ticks >= kTicksPerDay) ticks = kTicksPerDay - 1;
   return static_cast<uint64_t>(days) * kTicksPerDay + ticks;
+}
+// Milliseconds from `nowMs` to the start of the next tick (at least 1): a
+// wait ends there, so tick handlers run on time and an idle program wakes
+// about 18 times a second.
+int64_t MsUntilNextTick(int64_t nowMs) {
+  if (nowMs < 0) nowMs = 0;
+  int64_t ms = nowMs % kMsPerDay;
+  uint64_t tick = static_cast<uint64_t>(ms) * 1193180ull / 65536000ull;
+  if (tick + 1 >= kTicksPerDay) return std::max<int64_t>(1, kMsPerDay - ms);
+  auto next = static_cast<int64_t>(((tick + 1) * 65536000ull + 1193179ull) / 1193180ull);
+  return std::max<int64_t>(1, next - ms);
 }
 }  // namespace
 
@@ -36,6 +51,7 @@ Machine::Machine(std::unique_ptr<Host> host, MachineConfig config)
   video_.videoMode = host_->ColorDisplay() ? 3 : 7;
   mouse_.present = host_->MousePresent();
   lastTickAbsolute_ = AbsoluteTicks(host_->NowMs());
+  IgnoreWriteSignals();
 }
 
 Machine::~Machine() {
@@ -83,6 +99,10 @@ void Machine::Pump() {
     if (!host_->DeliversTypeAhead() && (!keys_.empty() || !mouseEvents_.empty())) break;
     if (!roomForKeys) break;
     if (!host_->TakeInput(input)) break;
+    if (input.kind == HostInput::Kind::kKey && KeyChar(input.key) == kSuspendChar) {
+      host_->Suspend();
+      continue;
+    }
     if (input.kind == HostInput::Kind::kKey) {
       keys_.push_back(input.key);
     } else {
@@ -112,7 +132,7 @@ KeyWord Machine::PeekKey() { return KeyAvailable() ? keys_.front() : 0; }
 KeyWord Machine::ReadKey() {
   while (!KeyAvailable()) {
     Present();
-    host_->Wait(55, true);
+    host_->Wait(MsUntilNextTick(host_->NowMs()), true);
   }
   KeyWord k = keys_.front();
   keys_.pop_front();
@@ -163,7 +183,7 @@ void Machine::Delay(int64_t ms) {
     int64_t left = deadline - host_->NowMs();
     if (left <= 0) break;
     Present();
-    host_->Wait(std::min<int64_t>(left, 55), false);
+    host_->Wait(std::min(left, MsUntilNextTick(host_->NowMs())), false);
   }
 }
 
@@ -172,7 +192,7 @@ void Machine::Idle() {
   ServiceTicks();
   if (!keys_.empty() || !mouseEvents_.empty()) return;
   Present();
-  host_->Wait(10, true);
+  host_->Wait(MsUntilNextTick(host_->NowMs()), true);
   Pump();
   ServiceTicks();
 }

@@ -87,8 +87,9 @@ class Machine {
   // --- Waiting ---
   // Pauses for `ms` milliseconds (Delay); keys typed meanwhile stay buffered.
   void Delay(int64_t ms);
-  // One short wait for input; loops that wait for input without ReadKey call
-  // it on every pass, so they neither spin nor stall a script's clock.
+  // One wait for input, until it comes or the next tick starts; loops that
+  // wait for input without ReadKey call it on every pass, so they neither
+  // spin nor stall a script's clock.
   void Idle();
   // Shows the screen now (called by every wait; rarely needed elsewhere).
   void Present();

@@ -50,11 +50,13 @@ ScriptedHost& ScriptedHost::Wait(int64_t ms) {
 
 void ScriptedHost::Present(const VideoMemory& video) {
   ++presents_;
+  shown_.clear();
+  for (int r = 1; r <= video.Rows(); ++r) shown_ += video.RowText(r) + "\n";
   if (!recordFrames_) return;
-  std::string frame;
-  for (int r = 1; r <= video.Rows(); ++r) frame += video.RowText(r) + "\n";
-  if (frames_.empty() || frames_.back() != frame) frames_.push_back(std::move(frame));
+  if (frames_.empty() || frames_.back() != shown_) frames_.push_back(shown_);
 }
+
+void ScriptedHost::Suspend() { repaints_.push_back(shown_); }
 
 bool ScriptedHost::Showed(const std::string& utf8) const {
   for (const auto& frame : frames_)
@@ -73,6 +75,7 @@ bool ScriptedHost::TakeInput(HostInput& input) {
 
 void ScriptedHost::Wait(int64_t ms, bool forInput) {
   if (ms <= 0) return;
+  ++waits_;
   if (!forInput) {
     // A pause passes in full; the user's idle time at the head of the script
     // passes with it, while typed input waits its turn.

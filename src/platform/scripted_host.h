@@ -53,6 +53,12 @@ class ScriptedHost : public Host {
   // True when some frame shown so far contained the text.
   bool Showed(const std::string& utf8) const;
   int ChildRuns() const { return childRuns_; }
+  // How often the program was suspended (the suspend key), and the screen
+  // drawn whole after each continue, one text row per line.
+  int Suspensions() const { return static_cast<int>(repaints_.size()); }
+  const std::vector<std::string>& Repaints() const { return repaints_; }
+  // How often the program waited (each wait is one wake-up on a terminal).
+  int Waits() const { return waits_; }
   int64_t ElapsedMs() const { return nowMs_ - options_.startMs; }
 
   // --- Host ---
@@ -71,6 +77,8 @@ class ScriptedHost : public Host {
   int Rows() const override { return options_.rows; }
   void SuspendForChild(const VideoMemory&) override { ++childRuns_; }
   void ResumeAfterChild() override {}
+  // Stopped and continued at once: the screen as last shown is drawn again.
+  void Suspend() override;
   void Shutdown(const VideoMemory&) override {}
 
  private:
@@ -88,6 +96,9 @@ class ScriptedHost : public Host {
   bool recordFrames_ = true;
   bool armed_ = false;  // the program waits for input: the next item may be taken
   std::vector<std::string> frames_;
+  std::string shown_;  // the last frame shown
+  std::vector<std::string> repaints_;
+  int waits_ = 0;
   int childRuns_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ending_signal_files.h"
+
 namespace zent::platform::terminal_guard {
 namespace {
 
@@ -27,6 +29,7 @@ struct GuardState {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t speaker = 0;
   volatile sig_atomic_t resized = 0;
+  volatile sig_atomic_t continued = 0;
   // Two buffers so that a handler always reads a complete leave sequence.
   char leave[2][kLeaveCapacity] = {};
   std::atomic<size_t> leaveLength[2] = {0, 0};
@@ -62,24 +65,69 @@ void RestoreNow() {
 
 void RestoreAtExit() { RestoreNow(); }
 
-// Restores the terminal, then lets the signal do what it did before (end the
-// process, dump core, or reach a sanitizer's own handler).
+// Wakes a poll on WakeFd(). Async-signal-safe.
+void Wake() {
+  char byte = 1;
+  if (gGuard.wake[1] >= 0) {
+    ssize_t ignored = write(gGuard.wake[1], &byte, 1);
+    (void)ignored;
+  }
+}
+
+// Restores the terminal and removes the files that must not outlive the
+// process, then lets the signal do what it did before (end the process, dump
+// core, or reach a sanitizer's own handler).
 void OnEndingSignal(int signal) {
   int savedErrno = errno;
   RestoreNow();
+  RemoveEndingSignalFiles();
   sigaction(signal, &gGuard.previous[signal], nullptr);
   raise(signal);
+  errno = savedErrno;
+}
+
+void OnStop(int signal);
+
+void SetStopHandler(void (*handler)(int)) {
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+// SIGTSTP: the terminal goes back as at exit, then the process stops as the
+// signal's default would have it. It goes on here once continued (or at once
+// when the system refuses to stop it, as for a program without a job-control
+// shell); the host then takes the terminal again and draws everything.
+void OnStop(int) {
+  int savedErrno = errno;
+  RestoreNow();
+  SetStopHandler(SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  SetStopHandler(OnStop);
+  gGuard.continued = 1;
+  Wake();
+  errno = savedErrno;
+}
+
+// SIGCONT, also after a SIGSTOP that could not be caught: the terminal may
+// have been changed meanwhile, so the host takes it again.
+void OnContinue(int) {
+  int savedErrno = errno;
+  gGuard.continued = 1;
+  Wake();
   errno = savedErrno;
 }
 
 void OnResize(int) {
   int savedErrno = errno;
   gGuard.resized = 1;
-  char byte = 1;
-  if (gGuard.wake[1] >= 0) {
-    ssize_t ignored = write(gGuard.wake[1], &byte, 1);
-    (void)ignored;
-  }
+  Wake();
   errno = savedErrno;
 }
 
@@ -108,6 +156,13 @@ void InstallHandlers() {
   resize.sa_handler = OnResize;
   resize.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &resize, nullptr);
+  struct sigaction stop {};
+  sigaction(SIGTSTP, nullptr, &stop);
+  // Job control that the parent switched off (SIGTSTP ignored) stays off.
+  if (stop.sa_handler != SIG_IGN) SetStopHandler(OnStop);
+  struct sigaction resume = resize;
+  resume.sa_handler = OnContinue;
+  sigaction(SIGCONT, &resume, nullptr);
 }
 
 }  // namespace
@@ -156,6 +211,31 @@ void Leave(std::string_view bytes) {
 void SetConsoleSpeaker(bool inUse) { gGuard.speaker = inUse ? 1 : 0; }
 
 int WakeFd() { return gGuard.wake[0]; }
+
+void Suspend() { kill(0, SIGTSTP); }
+
+bool TakeContinued() {
+  if (!gGuard.continued) return false;
+  gGuard.continued = 0;
+  return true;
+}
+
+void EndAsHangUp() {
+  RestoreNow();
+  RemoveEndingSignalFiles();
+  // Whatever the parent made of SIGHUP (nohup ignores it), the program ends
+  // as the default hang-up ends it.
+  struct sigaction hangUp {};
+  sigemptyset(&hangUp.sa_mask);
+  hangUp.sa_handler = SIG_DFL;
+  sigaction(SIGHUP, &hangUp, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGHUP);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(SIGHUP);
+  _exit(128 + SIGHUP);
+}
 
 bool TakeResize() {
   char buffer[64];

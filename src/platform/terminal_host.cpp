@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -32,6 +31,10 @@ constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 // Tones closer together than this are one sequence (one bell where there is no speaker).
 constexpr int64_t kToneSequenceGapMs = 200;
 constexpr unsigned kPitClock = 1193180;
+// A check for input without waiting looks at the terminal again only after
+// this long: the loops that wait call several checks around each sleep, and
+// one look serves them all.
+constexpr int64_t kRecheckUs = 1000;
 
 void WriteAll(const std::string& bytes) {
   const char* p = bytes.data();
@@ -86,7 +89,10 @@ class TerminalHost final : public Host {
   }
 
   bool TakeInput(HostInput& input) override {
-    if (inputs_.empty()) Poll(0);
+    if (inputs_.empty()) {
+      if (MonotonicUs() - lastPollUs_ >= kRecheckUs) Poll(0);
+      else if (!pending_.empty()) Decode();
+    }
     if (inputs_.empty()) return false;
     input = inputs_.front();
     inputs_.pop_front();
@@ -135,8 +141,16 @@ class TerminalHost final : public Host {
   void ResumeAfterChild() override {
     if (active_ || shutDown_) return;
     if (!terminal_guard::Enter(kInFd, kOutFd)) return;
+    terminal_guard::TakeContinued();  // a stop while the child ran: drawn afresh below
     pending_.clear();
     EnterFullScreen();
+  }
+
+  void Suspend() override {
+    if (!active_) return;
+    NoSound();
+    terminal_guard::Suspend();
+    TakeSignals();
   }
 
   void Shutdown(const VideoMemory& video) override {
@@ -150,8 +164,9 @@ class TerminalHost final : public Host {
   }
 
  private:
-  int64_t MonotonicMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+  int64_t MonotonicMs() const { return MonotonicUs() / 1000; }
+  int64_t MonotonicUs() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
   }
   int64_t SinceLastByte() const { return MonotonicMs() - lastByteMs_; }
 
@@ -196,14 +211,29 @@ class TerminalHost final : public Host {
     WriteAll(out);
   }
 
-  // Takes what the terminal sent within `timeoutMs`, and notices size changes.
+  // Sleeps until the terminal sends something, a signal arrives or
+  // `timeoutMs` pass; takes what the terminal sent.
   void Poll(int timeoutMs) {
-    pollfd fds[2] = {{kInFd, static_cast<short>(inputClosed_ ? 0 : POLLIN), 0},
-                     {terminal_guard::WakeFd(), POLLIN, 0}};
-    int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, timeoutMs);
-    if (terminal_guard::TakeResize() && active_) Resized();
-    if (ready > 0 && !inputClosed_ && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadBytes();
+    int wakeFd = terminal_guard::WakeFd();
+    pollfd fds[2] = {{kInFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    int ready = poll(fds, wakeFd >= 0 ? 2 : 1, timeoutMs);
+    lastPollUs_ = MonotonicUs();
+    if (ready < 0 || wakeFd < 0 || (fds[1].revents & POLLIN)) TakeSignals();
+    if (ready > 0 && (fds[0].revents & POLLNVAL)) terminal_guard::EndAsHangUp();
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadBytes();
     if (!pending_.empty()) Decode();
+  }
+
+  // What the signal handlers left: a size change, or a continue after a stop
+  // (the terminal is taken again and everything drawn).
+  void TakeSignals() {
+    bool resized = terminal_guard::TakeResize();
+    if (terminal_guard::TakeContinued() && active_ && terminal_guard::Enter(kInFd, kOutFd)) {
+      pending_.clear();
+      EnterFullScreen();
+      return;
+    }
+    if (resized && active_) Resized();
   }
 
   void ReadBytes() {
@@ -212,10 +242,9 @@ class TerminalHost final : public Host {
     if (got > 0) {
       pending_.append(buffer, static_cast<size_t>(got));
       lastByteMs_ = MonotonicMs();
-    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      // The terminal is gone: end as a hang-up does (restoring what can be restored).
-      inputClosed_ = true;
-      raise(SIGHUP);
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      // The terminal is gone (closed, or an I/O error): end as a hang-up does.
+      terminal_guard::EndAsHangUp();
     }
   }
 
@@ -238,7 +267,7 @@ class TerminalHost final : public Host {
   bool active_ = false;
   bool shutDown_ = false;
   bool tooSmall_ = false;
-  bool inputClosed_ = false;
+  int64_t lastPollUs_ = -kRecheckUs;
   std::string pending_;
   int64_t lastByteMs_ = 0;
   std::deque<HostInput> inputs_;

@@ -23,6 +23,7 @@ struct RunnerState {
   uint16_t pageFrame = 0;      // segment of the EMS page frame
   uint16_t fileHandle = 0;     // DOS handle of the open swap file
   runtime::Text<79> swapFileName;
+  int endingSignalEntry = -1;  // the swap file's place on the list removed at an ending signal
   bool xmsEntry = false;       // an XMS driver was found at the unit's start
 };
 
@@ -32,6 +33,11 @@ RunnerState& State();
 // Takes swap space for the image on the first medium that works: EMS, XMS,
 // then the swap file. False (nothing held) when none does.
 bool AcquireSwapSpace(std::string_view swapFileName);
+
+// Closes and removes the swap file, if one is held; the other media stay as
+// they are. Used where the program ends at once without its exit procedures:
+// the image on disk is of no use to anyone then, and holds the program's memory.
+void RemoveSwapFile();
 
 // Test seam: the free-space query used to judge the swap file's drive
 // (empty: the DOS free-space query). Lives in the current machine.

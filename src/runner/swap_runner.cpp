@@ -25,8 +25,12 @@ constexpr size_t kExecTail = 126;     // what the tail's length byte allows
 constexpr int kLostImageExitCode = 1;
 
 // The program cannot go on without its image in memory it owns: it ends at
-// once, its exit procedures skipped (the swap space stays as it is).
-[[noreturn]] void EndWithoutImage() { throw runtime::TerminateNow(kLostImageExitCode); }
+// once, its exit procedures skipped. The swap file goes all the same: it
+// holds the program's memory and nobody can use it once the program is gone.
+[[noreturn]] void EndWithoutImage() {
+  RemoveSwapFile();
+  throw runtime::TerminateNow(kLostImageExitCode);
+}
 
 // The resident part's work: image out, block down, EXEC, block up, image in.
 int16_t SwapAndExec(std::string_view path, std::string_view tail) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/dos.h"
+#include "platform/ending_signal_files.h"
 #include "platform/expanded_memory.h"
 #include "platform/extended_memory.h"
 #include "platform/machine.h"
@@ -72,16 +73,17 @@ bool AcquireFile(RunnerState& state, std::string_view swapFileName, const Runner
   char drive = name.size() >= 2 && name[1] == ':' ? Upper(name[0]) : platform::GetCurrentDrive();
   if (!options.allowFloppySwap && IsFloppyDrive(drive)) return false;
   if (FreeBytesOn(drive) <= static_cast<uint64_t>(state.swapBytes)) return false;
-  // A hidden or read-only leftover of an interrupted run is replaced.
-  platform::SetFileAttr(name, 0);
+  // The image holds the program's memory: the file is the user's alone and
+  // never reached through a link. A leftover of an interrupted run is
+  // replaced, a planted link removed; the handle is read-write and never
+  // inherited by the child.
   uint16_t handle = 0;
-  if (platform::DosCreate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) != platform::doserr::kOk)
+  if (platform::DosCreatePrivate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) !=
+      platform::doserr::kOk)
     return false;
-  // Opened again for reading and writing; DOS handles are never inherited here.
-  platform::DosClose(handle);
-  if (platform::DosOpen(name, platform::OpenMode::kReadWrite, handle) != platform::doserr::kOk) return false;
   state.fileHandle = handle;
   state.usingFile = true;
+  state.endingSignalEntry = platform::RemoveAtEndingSignal(name);
   return true;
 }
 
@@ -123,12 +125,20 @@ void ReleaseSwapSpace() {
   } else if (state.usingXms) {
     // A block the driver will not free stays held, so no later run can swap.
     if (platform::XmsFree(state.memoryHandle)) state.usingXms = false;
-  } else if (state.usingFile) {
-    platform::DosClose(state.fileHandle);
-    platform::SetFileAttr(state.swapFileName.str(), 0);
-    platform::DosDelete(state.swapFileName.str());
-    state.usingFile = false;
+  } else {
+    RemoveSwapFile();
   }
+}
+
+void RemoveSwapFile() {
+  RunnerState& state = State();
+  if (!state.usingFile) return;
+  platform::DosClose(state.fileHandle);
+  // Removed as it stands (a link is never followed); its attributes go with it.
+  platform::DosDelete(state.swapFileName.str());
+  platform::ForgetAtEndingSignal(state.endingSignalEntry);
+  state.endingSignalEntry = -1;
+  state.usingFile = false;
 }
 
 }  // namespace zent::runner

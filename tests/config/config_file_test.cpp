@@ -2,11 +2,15 @@
 // notes shown while the file is created or written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "config/config_file.h"
 #include "config_test_support.h"
 #include "platform/dos.h"
+#include "support/file_size_limit.h"
 
 namespace zent::config {
 namespace {
@@ -160,6 +164,48 @@ TEST_F(ConfigFileTest, FileFailuresAreFatal) {
   std::filesystem::permissions(run.root() / "WORK" / "ZENT.CFG", std::filesystem::perms::owner_read);
   EXPECT_EQ(RunErrorCode([] { LoadConfig(); }), 5);
   EXPECT_EQ(RunErrorCode([] { WriteConfig(); }), 5);
+}
+
+// The names in a host directory, to see that no temporary file stays behind.
+std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(ConfigFileTest, AWriteThatFailsLeavesTheOldFileWhole) {
+  std::string stored = RecordBytes({"OLD.EXE", "old help", "", "", "", "", "[O]ld", "", ""});
+  run.WriteFile("WORK/ZENT.CFG", stored);
+  LoadConfig();
+  Config().programs[0].command = "NEW.EXE";
+  {
+    // Writes past 100 bytes come back short, as on a full disk.
+    zent::testing::FileSizeLimit limit(100);
+    EXPECT_EQ(RunErrorCode([] { WriteConfig(); }), 101);
+  }
+  EXPECT_EQ(run.ReadFile("WORK/ZENT.CFG"), stored);
+  EXPECT_EQ(NamesIn(run.root() / "WORK"), std::vector<std::string>{"ZENT.CFG"});
+  // Once the disk has room again the save works, and loading gives what was saved.
+  WriteConfig();
+  Config().programs = {};
+  LoadConfig();
+  EXPECT_EQ(Config().programs[0].command, "NEW.EXE");
+}
+
+TEST_F(ConfigFileTest, ALinkedFileKeepsItsLinkAndTheTargetItsMode) {
+  namespace fs = std::filesystem;
+  fs::create_directories(run.root() / "shared configs");
+  run.WriteFile("shared configs/zent settings", NewRecordBytes());
+  fs::permissions(run.root() / "shared configs" / "zent settings", fs::perms(0640));
+  fs::create_symlink("../shared configs/zent settings", run.root() / "WORK" / "ZENT.CFG");
+  LoadConfig();
+  Config().programs[1].command = "LINKED.EXE";
+  WriteConfig();
+  EXPECT_TRUE(fs::is_symlink(run.root() / "WORK" / "ZENT.CFG"));
+  EXPECT_EQ(run.ReadFile("shared configs/zent settings").substr(82, 11), "\x0ALINKED.EXE");
+  EXPECT_EQ(fs::status(run.root() / "shared configs" / "zent settings").permissions(), fs::perms(0640));
+  EXPECT_EQ(NamesIn(run.root() / "shared configs"), std::vector<std::string>{"zent settings"});
 }
 
 }  // namespace

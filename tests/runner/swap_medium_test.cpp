@@ -2,12 +2,21 @@
 // space is given back after the run.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 
 #include "platform/dos.h"
 #include "platform/dos_memory.h"
 #include "platform/expanded_memory.h"
 #include "platform/extended_memory.h"
+#include "platform/terminal_guard.h"
 #include "runner/drive_kind.h"
 #include "runner_test_support.h"
 
@@ -178,6 +187,78 @@ TEST_F(SwapFile, AHiddenReadOnlyLeftoverIsReplaced) {
   EXPECT_EQ(sizeDuringChild, image_.size());
   EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
   EXPECT_TRUE(m_.Image() == image_);
+}
+
+TEST_F(SwapFile, APlantedLinkIsRemovedAndItsTargetNeverTouched) {
+  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  m_.run.WriteFile("victim.txt", "precious");
+  fs::permissions(m_.run.root() / "victim.txt", fs::perms(0444));
+  struct Case {
+    const char* name;
+    fs::path linkTarget;
+  };
+  const Case cases[] = {{"a link to a read-only file", m_.run.root() / "victim.txt"},
+                        {"a dangling link", m_.run.root() / "nowhere.txt"}};
+  for (const Case& c : cases) {
+    fs::create_symlink(c.linkTarget, swap);
+    bool linkDuringChild = true;
+    m_.duringChild = [&] { linkDuringChild = fs::is_symlink(swap); };
+    EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0) << c.name;
+    EXPECT_FALSE(linkDuringChild) << c.name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(swap))) << c.name;
+    EXPECT_TRUE(m_.Image() == image_) << c.name;
+  }
+  EXPECT_EQ(m_.run.ReadFile("victim.txt"), "precious");
+  EXPECT_EQ(fs::status(m_.run.root() / "victim.txt").permissions(), fs::perms(0444));
+  EXPECT_FALSE(fs::exists(m_.run.root() / "nowhere.txt"));
+}
+
+TEST_F(SwapFile, ADirectoryOrAPipeUnderTheNameGivesNoSwapSpace) {
+  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  fs::create_directory(swap);
+  EXPECT_EQ(RunSwapped("echo hi", kSwapFile), -5);
+  fs::remove(swap);
+  ASSERT_EQ(mkfifo(swap.c_str(), 0600), 0);
+  EXPECT_EQ(RunSwapped("echo hi", kSwapFile), -5);
+  EXPECT_EQ(fs::status(swap).type(), fs::file_type::fifo);
+  EXPECT_TRUE(m_.children.empty());
+}
+
+TEST_F(SwapFile, OnlyTheUserMayReadTheFileWhateverTheUmask) {
+  for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
+    mode_t saved = umask(mask);
+    fs::perms mode = fs::perms::unknown;
+    m_.duringChild = [&] { mode = fs::status(m_.run.root() / std::string(kSwapFile)).permissions(); };
+    EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0) << std::oct << mask;
+    umask(saved);
+    EXPECT_EQ(mode, fs::perms(0600)) << std::oct << mask;
+    EXPECT_TRUE(m_.Image() == image_);
+  }
+}
+
+// A terminal for the program of a death test: a pseudo-terminal whose far
+// end this process holds, so that the terminal guard arms its handlers.
+int OpenTerminal() {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return -1;
+  return open(ptsname(master), O_RDWR | O_NOCTTY);
+}
+
+TEST_F(SwapFile, ASignalThatEndsTheProgramTakesTheSwapFileWithIt) {
+  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  for (int signal : {SIGTERM, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          int terminal = OpenTerminal();
+          if (terminal < 0 || !platform::terminal_guard::Enter(terminal, terminal)) _exit(2);
+          if (!AcquireSwapSpace(kSwapFile) || !fs::exists(swap)) _exit(3);
+          raise(signal);
+          _exit(4);
+        },
+        ::testing::KilledBySignal(signal), "")
+        << strsignal(signal);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(swap))) << strsignal(signal);
+  }
 }
 
 TEST_F(SwapFile, WithoutTheHiddenOptionTheFileHasNoAttributes) {

@@ -198,8 +198,8 @@ TEST(SwapRun, AnImageThatCannotComeBackEndsTheProgramAtOnceWithCodeOne) {
     EXPECT_EQ(code, 1) << c.name;
     EXPECT_FALSE(exitProceduresRan) << c.name;
     EXPECT_EQ(m.children.size(), 1u) << c.name;
-    // The swap space stays as it was: the hidden file remains on disk.
-    EXPECT_EQ(m.run.Exists(std::string(kSwapFile)), !c.xms) << c.name;
+    // The swap file does not outlive the program: it holds its memory.
+    EXPECT_FALSE(m.run.Exists(std::string(kSwapFile))) << c.name;
   }
 }
 

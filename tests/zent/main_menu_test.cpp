@@ -88,6 +88,17 @@ TEST(MainMenu, ThreeIdleMinutesBlankTheScreen) {
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.Row(r), std::string(80, ' ')) << r;
 }
 
+TEST(MainMenu, IdleWithTheClockRunningItWakesAboutOncePerTick) {
+  testing::ScriptedRun run;
+  run.script().Wait(10000).Type("q");
+  EXPECT_THROW(RunZent({}), platform::ScriptExhausted);
+  EXPECT_TRUE(run.script().Showed("Are you sure you want to Quit?"));
+  // Every wait lasts until the next tick or input: about one wake-up a tick
+  // (18 a second), at most 20 a second in all.
+  EXPECT_GE(run.script().ElapsedMs(), 10000);
+  EXPECT_LE(run.script().Waits(), run.script().ElapsedMs() * 20 / 1000);
+}
+
 TEST(MainMenu, HelpLineFollowsTheHighlight) {
   testing::ScriptedRun run;
   run.script().Key(platform::keys::kRight).Wait(100);

@@ -124,6 +124,18 @@ TEST(ExternalProgramsEditor, FirstPrintableKeyReplacesTheTextACursorKeyKeepsIt) 
   }
 }
 
+TEST(ExternalProgramsEditor, TheSuspendKeyStopsTheProgramAndNeverReachesTheField) {
+  zent::testing::ScriptedRun run;
+  run.script().Type("e").Type("AB").Key(Ctrl('Z')).Type("C").Key(Ctrl('W')).Type("qs");
+  EXPECT_EQ(RunZentCfg({}), 0);
+  EXPECT_EQ(run.ReadFile("ZENT.CFG").substr(0, 4), "\x03" "ABC");
+  ASSERT_EQ(run.script().Suspensions(), 1);
+  // Continued, the form is drawn again whole, with what was typed so far.
+  const std::string& repainted = run.script().Repaints().front();
+  EXPECT_NE(repainted.find("AB "), std::string::npos) << repainted;
+  EXPECT_NE(repainted.find("External"), std::string::npos) << repainted;
+}
+
 TEST(ExternalProgramsEditor, FieldsHoldAtMostTheirCapacityAndRingWhenFull) {
   zent::testing::ScriptedRun run;
   const std::string program(45, 'P');
