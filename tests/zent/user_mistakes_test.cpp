@@ -42,6 +42,10 @@ void ReadOnlyOutput(const fs::path& dir) {
   std::ofstream(dir / "RO.TXT", std::ios::binary) << "kept\r\n";
   chmod((dir / "RO.TXT").c_str(), 0444);
 }
+void CasePair(const fs::path& dir) {
+  std::ofstream(dir / "Case.txt", std::ios::binary) << "one\r\n";
+  std::ofstream(dir / "case.txt", std::ios::binary) << "two\r\n";
+}
 void UnreadableNote(const fs::path& dir) { chmod((dir / "NOTE.TXT").c_str(), 0200); }
 
 const platform::KeyWord kF5 = platform::keys::F(5);
@@ -60,6 +64,8 @@ const Mistake kMistakes[] = {
      "Creating Output File"},
     {"read-only output, Overwrite", "RO.TXT", "NOTE.TXT", ReadOnlyOutput, {kEnter, kYes, kOverwrite, kAnyKey},
      "Combining...", "Creating Output File"},
+    {"output name two host files answer to, Overwrite", "CASE.TXT", "NOTE.TXT", CasePair,
+     {kEnter, kYes, kOverwrite, kAnyKey}, "Combining...", "Creating Output File"},
     {"read-only output, Append", "RO.TXT", "NOTE.TXT", ReadOnlyOutput, {kEnter, kYes, kAppend, kAnyKey},
      "Combining...", "ReSetting Output File"},
     {"quick view of the parent entry", "OUT.TXT", "* DIRECTORY", Nothing, {kF5, kAnyKey, kEsc}, "Quick View...",
@@ -97,6 +103,10 @@ TEST(UserMistakes, EachShowsTheErrorBoxOfItsOperationAndWritesNothing) {
     for (const auto& e : fs::recursive_directory_iterator(dir)) entriesAfter.push_back(e.path().string());
     EXPECT_EQ(entriesAfter, entriesBefore) << m.what << ": nothing is created";
     EXPECT_TRUE(fs::is_directory(dir / "SUBDIR")) << m.what;
+    if (fs::exists(dir / "Case.txt")) {
+      EXPECT_EQ(run.ReadFile(std::string(kWorkDir) + "/Case.txt"), "one\r\n") << m.what;
+      EXPECT_EQ(run.ReadFile(std::string(kWorkDir) + "/case.txt"), "two\r\n") << m.what;
+    }
     if (fs::exists(dir / "RO.TXT")) {
       EXPECT_EQ(run.ReadFile(std::string(kWorkDir) + "/RO.TXT"), "kept\r\n") << m.what;
     }
