@@ -1,4 +1,4 @@
-// The list specification (mask and option words) and wildcard matching: the
+// The list spec (mask and option words) and wildcard matching: the
 // spec is parsed, the mask matched against names, and a pick or tag list
 // built over a directory holding the fuzzer's own file names.
 //

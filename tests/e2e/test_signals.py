@@ -10,10 +10,9 @@ import shutil
 import signal
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import TmuxSession, parse_args, require_tmux, run_tests  # noqa: E402
+from tmux_harness import TmuxSession, parse_args, poll_until, require_tmux, run_tests  # noqa: E402
 
 require_tmux()
 ARGS = parse_args()
@@ -47,11 +46,7 @@ def sidedir():
 
 def wait_until(condition, what, timeout=TIMEOUT):
     """Waits for a condition that the screen text alone cannot express."""
-    deadline = time.monotonic() + timeout
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out after %.0fs waiting for %s" % (timeout, what))
-        time.sleep(0.05)
+    poll_until(condition, timeout, what)
 
 
 def without_clock(rows):

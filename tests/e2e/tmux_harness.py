@@ -313,15 +313,21 @@ class TmuxSession:
         )
 
     def _wait(self, condition, timeout, what):
-        deadline = time.monotonic() + timeout
-        while not condition():
-            if time.monotonic() > deadline:
-                detail = what() if callable(what) else what
-                raise WaitTimeout("timed out after %.1fs waiting for %s" % (timeout, detail))
-            time.sleep(0.05)
+        poll_until(condition, timeout, what)
 
 
 _SGR = re.compile(r"\x1b\[([0-9;:]*)m")
+
+
+def poll_until(condition, timeout, what):
+    """Polls a condition every 50 ms until it holds; after `timeout` seconds
+    fails with `what` (a text, or a function giving one, such as the screen)."""
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            detail = what() if callable(what) else what
+            raise WaitTimeout("timed out after %.1fs waiting for %s" % (timeout, detail))
+        time.sleep(0.05)
 
 
 def parse_styled(captured, width, height):
