@@ -5,7 +5,7 @@
 #include "filelist/host_name_edge.h"
 #include "filelist/list_session.h"
 #include "filelist/tagging.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"

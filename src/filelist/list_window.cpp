@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "filelist/filelist_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::filelist {
 

@@ -1,6 +1,6 @@
 #include "filelist/no_files_box.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/frames.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"

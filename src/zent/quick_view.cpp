@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "filelist/directory_listing.h"
-#include "platform/dos.h"
-#include "platform/video_memory.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/video_memory.h"
 #include "runtime/io_result.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
