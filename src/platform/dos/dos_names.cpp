@@ -9,20 +9,6 @@
 namespace zent::platform::dosname {
 namespace {
 
-// Lower-case CP437 letters and their capitals (the same pairs the run time's
-// upper-casing uses).
-constexpr uint8_t kLower[] = {0x84, 0x94, 0x81, 0xA4, 0x82, 0x86, 0x87, 0x91};
-constexpr uint8_t kUpper[] = {0x8E, 0x99, 0x9A, 0xA5, 0x90, 0x8F, 0x80, 0x92};
-
-constexpr std::array<uint8_t, 256> MakeUpperTable() {
-  std::array<uint8_t, 256> table{};
-  for (int c = 0; c < 256; ++c) table[c] = static_cast<uint8_t>(c);
-  for (int c = 'a'; c <= 'z'; ++c) table[c] = static_cast<uint8_t>(c - 32);
-  for (size_t i = 0; i < sizeof kLower; ++i) table[kLower[i]] = kUpper[i];
-  return table;
-}
-constexpr std::array<uint8_t, 256> kUpperTable = MakeUpperTable();
-
 constexpr std::array<bool, 256> MakeValidTable() {
   std::array<bool, 256> table{};
   for (int c = 'A'; c <= 'Z'; ++c) table[c] = true;
@@ -41,20 +27,11 @@ bool AllValid(std::string_view part) {
 
 // A name character as an alias keeps it: upper-cased when valid, else "_".
 char AliasChar(char c) {
-  uint8_t up = kUpperTable[static_cast<uint8_t>(c)];
+  uint8_t up = UpCase(static_cast<uint8_t>(c));
   return kValidTable[up] ? static_cast<char>(up) : '_';
 }
 
 }  // namespace
-
-uint8_t UpCase(uint8_t c) { return kUpperTable[c]; }
-
-std::string UpperCase(std::string_view cp437) {
-  std::string out(cp437);
-  for (char& c : out) c = static_cast<char>(kUpperTable[static_cast<uint8_t>(c)]);
-  return out;
-}
-
 
 bool IsValid83(std::string_view name) {
   size_t dot = name.find('.');

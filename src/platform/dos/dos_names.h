@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/machine/cp437_case.h"
+
 namespace zent::platform::dosname {
 
-// Upper case as DOS file names use it: a-z and the CP437 letters that have capitals.
-uint8_t UpCase(uint8_t c);
-std::string UpperCase(std::string_view cp437);
+// Upper case as DOS file names use it: the machine's case table.
+using platform::UpCase;
+using platform::UpperCase;
 
 // "README.TXT", "A", "X.Y": a base of 1-8 and an optional extension of 1-3
 // valid characters, already upper case.
