@@ -63,6 +63,13 @@ bool& ListArrowExit() { return FileLists().listArrowExit; }
 void SetListHotKeyProc(std::function<void()> proc) { FileLists().hotKeyProc = std::move(proc); }
 const std::function<void()>& ListHotKeyProc() { return FileLists().hotKeyProc; }
 
+ScopedListHotKeyProc::ScopedListHotKeyProc(std::function<void()> proc)
+    : previous_(std::exchange(FileLists().hotKeyProc, std::move(proc))) {}
+
+ScopedListHotKeyProc::~ScopedListHotKeyProc() {
+  if (EndsNormally()) FileLists().hotKeyProc = std::move(previous_);
+}
+
 const PickedEntryRecord& PickedEntry() { return FileLists().pickedEntry; }
 
 }  // namespace zent::filelist
