@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/dos/dos.h"
-#include "platform/dos/ending_signal_files.h"
+#include "platform/dos/dos_ending_signal_files.h"
 #include "platform/memory/expanded_memory.h"
 #include "platform/memory/extended_memory.h"
 #include "platform/machine/machine.h"

@@ -4,9 +4,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <string>
-
-#include "platform/dos/dos.h"
 
 namespace zent::platform {
 namespace {
@@ -25,13 +22,13 @@ Entry gEntries[kEntries];
 
 }  // namespace
 
-int RemoveAtEndingSignal(std::string_view dosPath) {
-  std::string host;
-  if (HostPathOf(dosPath, host) != doserr::kOk || host.empty() || host.size() >= kPathCapacity) return -1;
+int RemoveHostFileAtEndingSignal(std::string_view host) {
+  if (host.empty() || host.size() >= kPathCapacity) return -1;
   for (int i = 0; i < kEntries; ++i) {
     Entry& entry = gEntries[i];
     if (entry.listed.load()) continue;
-    std::memcpy(entry.hostPath, host.c_str(), host.size() + 1);
+    std::memcpy(entry.hostPath, host.data(), host.size());
+    entry.hostPath[host.size()] = '\0';
     entry.listed.store(true);
     return i;
   }
