@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/dos/ending_signal_files.h"
+#include "platform/machine/ending_signal_files.h"
 
 namespace zent::platform {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/dos/ending_signal_files.h"
+#include "platform/machine/ending_signal_files.h"
 
 namespace zent::platform::terminal_guard {
 namespace {

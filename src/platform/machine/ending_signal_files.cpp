@@ -1,4 +1,4 @@
-#include "platform/dos/ending_signal_files.h"
+#include "platform/machine/ending_signal_files.h"
 
 #include <unistd.h>
 
