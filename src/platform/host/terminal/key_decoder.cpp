@@ -14,6 +14,7 @@ constexpr char kEscByte = 0x1B;
 struct ScanSet {
   uint8_t plain, shift, ctrl, alt;
 };
+// clang-format off
 enum Special : int {
   kF1 = 0,  // kF1 .. kF1 + 11 are F1-F12
   kHome = 12, kUp, kPgUp, kLeft, kRight, kEnd, kDown, kPgDn, kIns, kDel, kSpecialCount
@@ -33,6 +34,7 @@ constexpr std::array<ScanSet, kSpecialCount> kScans = {{
     {82, 82, 146, 162},  // Ins
     {83, 83, 147, 163},  // Del
 }};
+// clang-format on
 
 // An xterm modifier parameter is 1 + (1 Shift | 2 Alt | 4 Ctrl | 8 Meta).
 KeyWord SpecialKey(int special, int modifier) {
