@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/scripted_host.h"
+#include "platform/machine/machine.h"
+#include "platform/host/scripted/scripted_host.h"
 #include "runtime/text_file.h"
 #include "zent/combine.h"
 #include "zent/combine_files.h"

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "filelist/file_lists.h"
-#include "platform/dos.h"
-#include "platform/dos_state.h"
-#include "platform/machine.h"
-#include "platform/scripted_host.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_state.h"
+#include "platform/machine/machine.h"
+#include "platform/host/scripted/scripted_host.h"
 
 namespace {
 

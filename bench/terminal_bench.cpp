@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/key_decoder.h"
-#include "platform/terminal_renderer.h"
-#include "platform/video_memory.h"
+#include "platform/host/terminal/key_decoder.h"
+#include "platform/host/terminal/terminal_renderer.h"
+#include "platform/machine/video_memory.h"
 
 namespace zent::platform {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "fuzz_input.h"
 #include "fuzz_machine.h"
-#include "platform/key_codes.h"
-#include "platform/video_memory.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/video_memory.h"
 #include "runtime/exit_chain.h"
 #include "ui/message_dialog.h"
 

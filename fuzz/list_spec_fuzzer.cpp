@@ -10,7 +10,7 @@
 #include "filelist/list_settings.h"
 #include "fuzz_input.h"
 #include "fuzz_machine.h"
-#include "platform/dos_wildcard.h"
+#include "platform/dos/dos_wildcard.h"
 #include "runtime/exit_chain.h"
 
 namespace {

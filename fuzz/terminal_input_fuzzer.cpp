@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "platform/key_decoder.h"
+#include "platform/host/terminal/key_decoder.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "runtime/io_result.h"
 #include "runtime/record_file.h"

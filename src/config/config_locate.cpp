@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "config/config_file.h"
-#include "platform/dos.h"
-#include "platform/environment.h"
+#include "platform/dos/dos.h"
+#include "platform/exec/environment.h"
 
 namespace zent::config {
 namespace {

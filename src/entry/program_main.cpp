@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/machine.h"
-#include "platform/terminal_host.h"
+#include "platform/machine/machine.h"
+#include "platform/host/terminal/terminal_host.h"
 #include "runtime/exit_chain.h"
 
 namespace zent::entry {

@@ -4,7 +4,7 @@
 
 #include "filelist/entry_format.h"
 #include "filelist/filelist_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/fatal_error.h"
 
 namespace zent::filelist {

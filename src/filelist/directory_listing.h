@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "filelist/list_settings.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/text.h"
 
 namespace zent::filelist {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/heap_arena.h"
+#include "platform/machine/heap_arena.h"
 
 namespace zent::filelist {
 

@@ -5,8 +5,8 @@
 
 #include "filelist/directory_listing.h"
 #include "filelist/entry_list.h"
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 #include "runtime/text.h"
 
 namespace zent::filelist {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "filelist/list_window.h"
-#include "platform/cell.h"
+#include "platform/machine/cell.h"
 
 namespace zent::filelist {
 

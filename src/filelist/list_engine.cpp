@@ -5,13 +5,13 @@
 #include "filelist/host_name_edge.h"
 #include "filelist/list_session.h"
 #include "filelist/tagging.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "toolkit/frames.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/scoped_state.h"
 
 namespace zent::filelist {
 
@@ -85,11 +85,15 @@ void DefineZones(const ListWindow& window) {
   toolkit::AddZone(listzone::kWindow, left, top, right, bottom, kRightPress | kWheel);
 }
 
-// Opening: false (nothing shown) when the screen under the window cannot be saved.
-bool OpenList(const ListWindow& window, ListColors& colors, SavedScreenState& saved) {
+// The screen under the window and its shadow, saved while the list is open
+// (when the heap has room for it; nothing is shown otherwise).
+toolkit::TriedWindow SaveUnder(const ListWindow& window) {
   bool shadow = (window.style & toolkit::framestyle::kShadow) != 0;
-  if (!toolkit::TryPushWindow(window.left, window.top, window.right + (shadow ? 3 : 0), window.bottom + (shadow ? 1 : 0)))
-    return false;
+  return toolkit::TriedWindow(window.left, window.top, window.right + (shadow ? 3 : 0),
+                              window.bottom + (shadow ? 1 : 0));
+}
+
+void OpenList(const ListWindow& window, ListColors& colors, SavedScreenState& saved) {
   toolkit::PushColors();
   toolkit::SetColors(window.normalForeground, window.normalBackground, window.highlightForeground,
                      window.highlightBackground);
@@ -104,14 +108,12 @@ bool OpenList(const ListWindow& window, ListColors& colors, SavedScreenState& sa
   toolkit::DrawBox(window.left, window.top, window.right, window.bottom, window.style, window.heading, colors.normal,
                    colors.normal);
   DefineZones(window);
-  return true;
 }
 
 void CloseList(const SavedScreenState& saved) {
   toolkit::SetMouseEvents(false);
   toolkit::CloseZoneLevel();
   toolkit::RestoreMouseState();
-  toolkit::PopWindow();
   platform::VideoMemory& video = platform::CurrentMachine().Video();
   // A monochrome adapter takes its underline cursor back in its own scan lines.
   uint16_t shape = saved.cursorShape;
@@ -173,7 +175,9 @@ int RunListEngine(bool tagList, int start) {
   const ListWindow& window = state.WindowInUse();
   ListColors colors;
   SavedScreenState saved;
-  if (!OpenList(window, colors, saved)) return tagList ? 0 : kPickNoMemory;
+  toolkit::TriedWindow under = SaveUnder(window);
+  if (!under.Saved()) return tagList ? 0 : kPickNoMemory;
+  OpenList(window, colors, saved);
   if (tagList) {
     // The mark column shows the data-entry colour on the list's background.
     if (toolkit::FieldColor() == 0) toolkit::SetFieldAttr(colors.normal);

@@ -2,7 +2,7 @@
 
 #include "filelist/list_session.h"
 #include "filelist/tagging.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::filelist {
 

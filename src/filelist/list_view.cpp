@@ -4,7 +4,7 @@
 
 #include "filelist/directory_listing.h"
 #include "filelist/tagging.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/frames.h"
 
 namespace zent::filelist {

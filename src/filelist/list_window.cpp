@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "filelist/filelist_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::filelist {
 
@@ -62,6 +62,13 @@ bool& ListArrowExit() { return FileLists().listArrowExit; }
 
 void SetListHotKeyProc(std::function<void()> proc) { FileLists().hotKeyProc = std::move(proc); }
 const std::function<void()>& ListHotKeyProc() { return FileLists().hotKeyProc; }
+
+ScopedListHotKeyProc::ScopedListHotKeyProc(std::function<void()> proc)
+    : previous_(std::exchange(FileLists().hotKeyProc, std::move(proc))) {}
+
+ScopedListHotKeyProc::~ScopedListHotKeyProc() {
+  if (EndsNormally()) FileLists().hotKeyProc = std::move(previous_);
+}
 
 const PickedEntryRecord& PickedEntry() { return FileLists().pickedEntry; }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/text.h"
+#include "toolkit/scoped_state.h"
 
 namespace zent::filelist {
 
@@ -41,5 +42,16 @@ bool& ListArrowExit();
 // in a list (toolkit::LastHotKey() then holds its code); an empty one clears it.
 void SetListHotKeyProc(std::function<void()> proc);
 const std::function<void()>& ListHotKeyProc();
+
+// The hot-key procedure for the lists of one scope; the previous one comes
+// back afterwards.
+class ScopedListHotKeyProc : toolkit::ScopedState {
+ public:
+  explicit ScopedListHotKeyProc(std::function<void()> proc);
+  ~ScopedListHotKeyProc();
+
+ private:
+  std::function<void()> previous_;
+};
 
 }  // namespace zent::filelist

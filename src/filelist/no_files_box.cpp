@@ -1,10 +1,10 @@
 #include "filelist/no_files_box.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/frames.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/scoped_state.h"
 
 namespace zent::filelist {
 
@@ -17,7 +17,8 @@ void ShowNoFilesBox(const ListWindow& window, int width, uint8_t attr) {
   int left = window.left, top = window.top;
   int right = std::min(left + width - 1, platform::kScreenColumns), bottom = top + 2;
   bool shadow = (window.style & toolkit::framestyle::kShadow) != 0;
-  if (!toolkit::TryPushWindow(left, top, right + (shadow ? 3 : 0), bottom + (shadow ? 1 : 0))) return;
+  toolkit::TriedWindow under(left, top, right + (shadow ? 3 : 0), bottom + (shadow ? 1 : 0));
+  if (!under.Saved()) return;
   toolkit::SaveMouseState();
   toolkit::OpenZoneLevel();
   toolkit::AddZone(kBoxZone, left, top, right, bottom, toolkit::mouseev::kRightRelease);
@@ -34,7 +35,6 @@ void ShowNoFilesBox(const ListWindow& window, int width, uint8_t attr) {
   toolkit::SetMouseEvents(false);
   toolkit::CloseZoneLevel();
   toolkit::RestoreMouseState();
-  toolkit::PopWindow();
 }
 
 }  // namespace zent::filelist

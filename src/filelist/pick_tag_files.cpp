@@ -5,7 +5,7 @@
 #include "filelist/filelist_state.h"
 #include "filelist/list_engine.h"
 #include "filelist/no_files_box.h"
-#include "platform/video_memory.h"
+#include "platform/machine/video_memory.h"
 #include "toolkit/colors.h"
 
 namespace zent::filelist {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "filelist/entry_list.h"
-#include "platform/heap_arena.h"
+#include "platform/machine/heap_arena.h"
 #include "toolkit/fatal_error.h"
 
 namespace zent::filelist {

@@ -1,7 +1,7 @@
 #include "filelist/tagging.h"
 
 #include "filelist/filelist_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::filelist {
 

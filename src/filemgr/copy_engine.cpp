@@ -7,8 +7,8 @@
 #include <string>
 
 #include "filemgr/file_manager_state.h"
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "runtime/io_result.h"
 #include "runtime/record_file.h"

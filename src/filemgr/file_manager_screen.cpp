@@ -1,7 +1,7 @@
 #include <string>
 
 #include "filemgr/file_manager_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/colors.h"
 #include "ui/message_dialog.h"

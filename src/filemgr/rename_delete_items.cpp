@@ -5,7 +5,7 @@
 #include "filelist/file_lists.h"
 #include "filemgr/file_manager_items.h"
 #include "filemgr/file_manager_state.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "runtime/text.h"
 #include "toolkit/colors.h"

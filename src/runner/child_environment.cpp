@@ -3,8 +3,8 @@
 #include <cstring>
 #include <span>
 
-#include "platform/environment.h"
-#include "platform/machine.h"
+#include "platform/exec/environment.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 

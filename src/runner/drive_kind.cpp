@@ -1,7 +1,7 @@
 #include "runner/drive_kind.h"
 
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 
 namespace zent::runner {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/dos.h"
-#include "platform/expanded_memory.h"
-#include "platform/extended_memory.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/memory/expanded_memory.h"
+#include "platform/memory/extended_memory.h"
+#include "platform/machine/machine.h"
 #include "runner/runner_state.h"
 
 namespace zent::runner {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/dos_memory.h"
-#include "platform/environment.h"
-#include "platform/exec.h"
+#include "platform/dos/dos.h"
+#include "platform/memory/dos_memory.h"
+#include "platform/exec/environment.h"
+#include "platform/exec/exec.h"
 #include "runner/runner_state.h"
 #include "runner/swap_image.h"
 #include "runtime/exit_chain.h"

@@ -3,11 +3,11 @@
 #include <limits>
 #include <memory>
 
-#include "platform/dos.h"
-#include "platform/ending_signal_files.h"
-#include "platform/expanded_memory.h"
-#include "platform/extended_memory.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_ending_signal_files.h"
+#include "platform/memory/expanded_memory.h"
+#include "platform/memory/extended_memory.h"
+#include "platform/machine/machine.h"
 #include "runner/drive_kind.h"
 #include "runner/runner_state.h"
 #include "runner/swap_runner.h"

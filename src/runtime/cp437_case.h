@@ -1,7 +1,7 @@
 // The run time's case mapping of CP437 texts (UpCase and its kin), as the
 // machine's one case table gives it.
 #pragma once
-#include "platform/cp437_case.h"
+#include "platform/machine/cp437_case.h"
 
 namespace zent::runtime {
 

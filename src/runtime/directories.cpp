@@ -1,6 +1,6 @@
 #include "runtime/directories.h"
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 
 namespace zent::runtime {
 

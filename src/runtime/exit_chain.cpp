@@ -1,7 +1,7 @@
 #include "runtime/exit_chain.h"
 
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::runtime {
 

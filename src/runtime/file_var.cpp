@@ -1,7 +1,7 @@
 #include "runtime/file_var.h"
 
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 #include "runtime/io_result.h"
 
 namespace zent::runtime {

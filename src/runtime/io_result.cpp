@@ -1,6 +1,6 @@
 #include "runtime/io_result.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 
 namespace zent::runtime {

@@ -1,6 +1,6 @@
 #include "runtime/record_file.h"
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/io_result.h"
 
 namespace zent::runtime {

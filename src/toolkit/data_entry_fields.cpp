@@ -1,6 +1,6 @@
 // Field definitions, their pictures and ranges, and the read options.
-#include "platform/machine.h"
-#include "platform/video_memory.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/video_memory.h"
 #include "toolkit/console.h"
 #include "toolkit/data_entry.h"
 #include "toolkit/data_entry_state.h"

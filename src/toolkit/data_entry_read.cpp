@@ -1,7 +1,7 @@
 // The read of all fields defined since the last read.
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "toolkit/data_entry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/console.h"
 
 namespace zent::toolkit {

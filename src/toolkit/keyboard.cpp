@@ -1,6 +1,6 @@
 #include "toolkit/keyboard.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/mouse_zones.h"
 
 namespace zent::toolkit {

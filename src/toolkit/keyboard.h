@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <set>
 
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 
 namespace zent::toolkit {
 

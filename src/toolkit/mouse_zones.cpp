@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::toolkit {
 

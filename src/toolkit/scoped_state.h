@@ -52,6 +52,19 @@ class PushedWindow : ScopedState {
   bool kept_ = false;
 };
 
+// The same where running out of memory is not fatal (TryPushWindow): Saved
+// says whether the heap had room for the rectangle; only a saved one is
+// restored.
+class TriedWindow : ScopedState {
+ public:
+  TriedWindow(int left, int top, int right, int bottom);
+  ~TriedWindow();
+  bool Saved() const { return saved_; }
+
+ private:
+  bool saved_;
+};
+
 // A new level of mouse hot zones (OpenZoneLevel), closed again (CloseZoneLevel).
 class OpenedZoneLevel : ScopedState {
  public:

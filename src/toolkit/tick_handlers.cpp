@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/fatal_error.h"
 
 namespace zent::toolkit {

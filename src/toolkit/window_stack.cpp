@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/fatal_error.h"
 
 namespace zent::toolkit {

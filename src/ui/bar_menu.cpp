@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/key_codes.h"
-#include "platform/machine.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/fatal_error.h"
 #include "toolkit/keyboard.h"

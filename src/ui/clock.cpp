@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"

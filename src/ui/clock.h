@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 
 namespace zent::ui {
 

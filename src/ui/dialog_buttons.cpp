@@ -1,6 +1,6 @@
 #include "ui/dialog_buttons.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 
 namespace zent::ui {

@@ -1,6 +1,6 @@
 #include "ui/dialog_loops.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"

@@ -1,6 +1,6 @@
 #include "ui/dialog_settings.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "toolkit/window_stack.h"

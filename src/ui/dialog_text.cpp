@@ -1,6 +1,6 @@
 #include "ui/dialog_text.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/colors.h"
 

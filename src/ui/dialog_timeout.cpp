@@ -1,6 +1,6 @@
 #include "ui/dialog_timeout.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::ui {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "runtime/text.h"
 #include "toolkit/colors.h"

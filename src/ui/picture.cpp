@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/cp437.h"
-#include "platform/machine.h"
+#include "platform/machine/cp437.h"
+#include "platform/machine/machine.h"
 #include "ui/bar_menu.h"
 
 namespace zent::ui {

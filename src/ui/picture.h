@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cell.h"
+#include "platform/machine/cell.h"
 
 namespace zent::ui {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/text.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"

@@ -4,7 +4,7 @@
 
 #include "filelist/file_lists.h"
 #include "filelist/list_window.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "runtime/io_result.h"
 #include "runtime/text_file.h"
@@ -56,10 +56,8 @@ void CopyOne(runtime::TextFile& in, runtime::TextFile& out) {
 // The tag list with F5 showing the highlighted file.
 int TagWithQuickView(const std::string& spec) {
   toolkit::ScopedHotKeys hotKeys({kF5});
-  filelist::SetListHotKeyProc(QuickView);
-  int tagged = filelist::TagFile(spec);
-  filelist::SetListHotKeyProc(nullptr);
-  return tagged;
+  filelist::ScopedListHotKeyProc quickView(QuickView);
+  return filelist::TagFile(spec);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "zent/combine_files.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/io_result.h"
 
 namespace zent::app {

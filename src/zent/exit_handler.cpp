@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/clock.h"

@@ -4,7 +4,7 @@
 
 #include "config/config_file.h"
 #include "filelist/list_window.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "toolkit/data_entry.h"

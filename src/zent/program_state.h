@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/text.h"
 
 namespace zent::app {

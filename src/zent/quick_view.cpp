@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "filelist/directory_listing.h"
-#include "platform/dos.h"
-#include "platform/video_memory.h"
+#include "platform/dos/dos.h"
+#include "platform/machine/video_memory.h"
 #include "runtime/io_result.h"
 #include "runtime/text.h"
 #include "runtime/text_file.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/window_stack.h"
+#include "toolkit/scoped_state.h"
 #include "ui/screen_library.h"
 #include "zent/quick_view_lines.h"
 #include "zent/screen_helpers.h"
@@ -29,10 +29,10 @@ void ShowHostName(const std::string& dosName, int column) {
   WriteAt(" " + runtime::CutWithEllipsis(host, room) + " ", column, 16, 0x1E);
 }
 
-}  // namespace
-
-void QuickView() {
-  toolkit::PushWindow(1, 14, 80, 24);
+// The window with the file in it until a key is pressed; false when the file
+// cannot be opened (the window is gone again before anything else is shown).
+bool ShowFile() {
+  toolkit::PushedWindow under(1, 14, 80, 24);
   ui::PopLibMem(ui::ZentLibrary(), "VUEWIN");
   std::string name(filelist::CurrentName());
   WriteAt(" " + name + " ", 28, 16, 0x1E);
@@ -41,18 +41,20 @@ void QuickView() {
   runtime::Assign(file, runtime::TrimRight(name));
   // A name that cannot be opened (a directory entry, a file of another
   // directory, an unreadable file) gets the error box, and the list goes on.
-  if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
-    toolkit::PopWindow();
-    ShowError("Quick View...", "File Access");
-    return;
-  }
+  if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) return false;
   std::vector<std::string> lines = ReadViewLines(file);
   for (size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) WriteAt(lines[i], 2, 17 + static_cast<int>(i), 0x30);
   runtime::Close(file);
   toolkit::WaitForKey();
   toolkit::FlushKeyboard();
-  toolkit::PopWindow();
+  return true;
+}
+
+}  // namespace
+
+void QuickView() {
+  if (!ShowFile()) ShowError("Quick View...", "File Access");
 }
 
 }  // namespace zent::app

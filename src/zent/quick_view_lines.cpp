@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 namespace zent::app {
 namespace {

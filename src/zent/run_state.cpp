@@ -1,6 +1,6 @@
 #include "zent/run_state.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::app {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "runtime/text.h"
 #include "toolkit/colors.h"

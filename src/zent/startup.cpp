@@ -2,8 +2,8 @@
 
 #include "config/config_file.h"
 #include "filemgr/copy_engine.h"
-#include "platform/dos.h"
-#include "platform/environment.h"
+#include "platform/dos/dos.h"
+#include "platform/exec/environment.h"
 #include "runner/child_environment.h"
 #include "runner/swap_runner.h"
 #include "runtime/directories.h"

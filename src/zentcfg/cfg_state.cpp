@@ -1,6 +1,6 @@
 #include "zentcfg/cfg_state.h"
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace zent::cfg {
 

@@ -2,7 +2,7 @@
 // whether ZENT.CFG was written, the start directory and the directory argument.
 #pragma once
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/text.h"
 
 namespace zent::cfg {

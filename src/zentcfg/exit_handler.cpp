@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/console.h"
 #include "ui/error_report.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/config_file.h"
-#include "platform/key_codes.h"
-#include "platform/machine.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "toolkit/data_entry.h"

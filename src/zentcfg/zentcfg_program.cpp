@@ -1,5 +1,5 @@
 #include "config/config_file.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/directories.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/colors.h"

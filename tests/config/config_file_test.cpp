@@ -9,7 +9,7 @@
 
 #include "config/config_file.h"
 #include "config_test_support.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "support/file_size_limit.h"
 
 namespace zent::config {

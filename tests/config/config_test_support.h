@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/environment.h"
-#include "platform/machine.h"
+#include "platform/exec/environment.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
 

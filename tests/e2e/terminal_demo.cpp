@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/key_codes.h"
-#include "platform/machine.h"
-#include "platform/terminal_host.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
+#include "platform/host/terminal/terminal_host.h"
 
 using namespace zent::platform;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filelist/file_lists.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
 

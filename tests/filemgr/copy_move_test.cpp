@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_manager_test_support.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "support/file_size_limit.h"
 #include "toolkit/window_stack.h"
 

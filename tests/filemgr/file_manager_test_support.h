@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "filemgr/file_manager.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 #include "runtime/text.h"
 #include "support/scripted_run.h"
 #include "ui/message_dialog.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "platform/environment.h"
-#include "platform/machine.h"
+#include "platform/exec/environment.h"
+#include "platform/machine/machine.h"
 #include "runner/swap_runner.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/dos_memory.h"
-#include "platform/exec.h"
-#include "platform/machine.h"
+#include "platform/dos/dos.h"
+#include "platform/memory/dos_memory.h"
+#include "platform/exec/exec.h"
+#include "platform/machine/machine.h"
 #include "runner/runner_state.h"
 #include "runner/swap_runner.h"
 #include "support/scripted_run.h"

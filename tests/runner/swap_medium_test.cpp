@@ -12,11 +12,11 @@
 
 #include <filesystem>
 
-#include "platform/dos.h"
-#include "platform/dos_memory.h"
-#include "platform/expanded_memory.h"
-#include "platform/extended_memory.h"
-#include "platform/terminal_guard.h"
+#include "platform/dos/dos.h"
+#include "platform/memory/dos_memory.h"
+#include "platform/memory/expanded_memory.h"
+#include "platform/memory/extended_memory.h"
+#include "platform/host/terminal/terminal_guard.h"
 #include "runner/drive_kind.h"
 #include "runner_test_support.h"
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/dos.h"
-#include "platform/dos_memory.h"
-#include "platform/environment.h"
-#include "platform/exec.h"
-#include "platform/extended_memory.h"
+#include "platform/dos/dos.h"
+#include "platform/memory/dos_memory.h"
+#include "platform/exec/environment.h"
+#include "platform/exec/exec.h"
+#include "platform/memory/extended_memory.h"
 #include "runner_test_support.h"
 #include "runtime/exit_chain.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 namespace zent::testing {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 #include "support/scripted_run.h"
 
 namespace zent::toolkit {

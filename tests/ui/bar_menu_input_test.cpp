@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/key_codes.h"
-#include "platform/machine.h"
-#include "platform/mouse.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/mouse.h"
 #include "support/scripted_run.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"

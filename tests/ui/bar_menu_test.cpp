@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "picture_grid.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
 #include "ui/screen_library.h"

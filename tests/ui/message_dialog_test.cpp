@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/host.h"
+#include "platform/machine/host.h"
 #include "support/scripted_run.h"
 #include "ui/dialog_settings.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/video_memory.h"
+#include "platform/machine/video_memory.h"
 #include "support/scripted_run.h"
 
 namespace zent::testing {

@@ -4,7 +4,7 @@
 
 #include "picture_facts.h"
 #include "picture_grid.h"
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 #include "support/scripted_run.h"
 #include "ui/bar_menu.h"
 #include "ui/screen_library.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "filelist/list_window.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "support/scripted_run.h"
 #include "ui/message_dialog.h"
 #include "zent/combine.h"

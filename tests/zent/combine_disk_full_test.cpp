@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "filelist/list_window.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_run.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "support/scripted_run.h"
 #include "toolkit/colors.h"
 #include "zent/startup.h"

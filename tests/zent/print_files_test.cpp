@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "filelist/list_window.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
 #include "zent/exit_handler.h"

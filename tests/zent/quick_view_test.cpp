@@ -6,7 +6,7 @@
 
 #include "filelist/file_lists.h"
 #include "filelist/list_window.h"
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 #include "support/scripted_run.h"
 #include "toolkit/keyboard.h"
 #include "ui/message_dialog.h"

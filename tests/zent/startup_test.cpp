@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "support/scripted_run.h"
 #include "runtime/exit_chain.h"
 #include "zent/startup.h"

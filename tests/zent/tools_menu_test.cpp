@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dos.h"
-#include "platform/environment.h"
-#include "platform/exec.h"
-#include "platform/program_lookup.h"
+#include "platform/dos/dos.h"
+#include "platform/exec/environment.h"
+#include "platform/exec/exec.h"
+#include "platform/exec/program_lookup.h"
 #include "support/scripted_run.h"
 #include "zent/startup.h"
 

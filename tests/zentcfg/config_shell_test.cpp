@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "zentcfg/zentcfg_program.h"
 #include "zentcfg_test_support.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "platform/machine/key_codes.h"
 #include "support/scripted_run.h"
 
 namespace zent::cfg::testing {

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_codes.h"
-#include "platform/machine.h"
-#include "platform/scripted_host.h"
+#include "platform/machine/key_codes.h"
+#include "platform/machine/machine.h"
+#include "platform/host/scripted/scripted_host.h"
 #include "tools/readme_pictures/screen_svg.h"
 #include "zent/startup.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/video_memory.h"
+#include "platform/machine/video_memory.h"
 
 namespace zent::pictures {
 

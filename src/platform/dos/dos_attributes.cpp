@@ -1,0 +1,158 @@
+#include "platform/dos/dos_attributes.h"
+
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_paths.h"
+
+namespace zent::platform {
+namespace {
+
+constexpr const char* kXattrName = "user.DOSATTRIB";
+constexpr uint8_t kStoredBits = dosattr::kReadOnly | dosattr::kHidden | dosattr::kSystem | dosattr::kArchive;
+
+bool NoUserXattrs(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
+
+// getxattrat() (Linux 6.13): the attribute of an entry of an open directory.
+constexpr long kGetxattrAt = 464;
+struct XattrArgs {
+  uint64_t value;
+  uint32_t size;
+  uint32_t flags;
+};
+
+ssize_t GetStoredText(const std::string& hostPath, std::string_view hostName, int directoryFd, char* text,
+                      size_t size) {
+  DosState& dos = Dos();
+  if (directoryFd >= 0 && !dos.noXattrAt) {
+    XattrArgs args{reinterpret_cast<uintptr_t>(text), static_cast<uint32_t>(size), 0};
+    std::string name(hostName);
+    long length = syscall(kGetxattrAt, directoryFd, name.c_str(), 0, kXattrName, &args, sizeof args);
+    if (length >= 0 || errno != ENOSYS) return static_cast<ssize_t>(length);
+    dos.noXattrAt = true;
+  }
+  return getxattr(hostPath.c_str(), kXattrName, text, size);
+}
+
+// The stored bits; false when the entry has none.
+bool ReadStoredBits(const std::string& hostPath, std::string_view hostName, int directoryFd, dev_t device,
+                    uint8_t& bits) {
+  DosState& dos = Dos();
+  if (dos.noUserXattrs.count(device) != 0) return false;
+  char text[64];
+  ssize_t length = GetStoredText(hostPath, hostName, directoryFd, text, sizeof text - 1);
+  if (length < 0) {
+    if (NoUserXattrs(errno)) dos.noUserXattrs.insert(device);
+    return false;
+  }
+  text[length] = 0;
+  // "0x20", possibly followed by a NUL and more that other programs keep.
+  char* end = nullptr;
+  unsigned long value = std::strtoul(text, &end, 16);
+  if (end == text) return false;
+  bits = static_cast<uint8_t>(value);
+  return true;
+}
+
+// Runs `change` with the owner write bit set for the moment, so that a
+// read-only file takes the attribute also where permissions are enforced.
+template <class Change>
+int WithOwnerWrite(const std::string& hostPath, const struct stat& info, Change change) {
+  bool lift = !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0 && chmod(hostPath.c_str(), info.st_mode | S_IWUSR) == 0;
+  int result = change();
+  int err = errno;
+  if (lift && chmod(hostPath.c_str(), info.st_mode & 07777) != 0) {
+    // Keep the first error; the mode was only widened for the moment.
+  }
+  errno = err;
+  return result;
+}
+
+uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& info) {
+  uint16_t code = Resolve(path, resolved);
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code != 0) return doserr::kPathNotFound;
+  if (stat(resolved.host.c_str(), &info) != 0 && lstat(resolved.host.c_str(), &info) != 0)
+    return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
+  // A FIFO, socket or device is no entry.
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) return doserr::kFileNotFound;
+  return 0;
+}
+
+}  // namespace
+
+uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info,
+                     int directoryFd) {
+  bool directory = S_ISDIR(info.st_mode);
+  uint8_t attr = directory ? dosattr::kDirectory : dosattr::kArchive;
+  uint8_t stored = 0;
+  if (ReadStoredBits(hostPath, hostName, hostName.empty() ? -1 : directoryFd, info.st_dev, stored))
+    attr = static_cast<uint8_t>((attr & ~dosattr::kArchive) | (stored & (dosattr::kHidden | dosattr::kSystem | dosattr::kArchive)));
+  if ((info.st_mode & S_IWUSR) == 0) attr |= dosattr::kReadOnly;
+  if (hostName.size() > 1 && hostName.front() == '.' && hostName != "..") attr |= dosattr::kHidden;
+  return attr;
+}
+
+bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, uint8_t attr, bool dropIfDefault) {
+  DosState& dos = Dos();
+  if (dos.noUserXattrs.count(info.st_dev) != 0) return true;
+  uint8_t bits = attr & kStoredBits;
+  int result = 0;
+  if (dropIfDefault && !S_ISDIR(info.st_mode) && (bits & ~dosattr::kReadOnly) == dosattr::kArchive) {
+    result = WithOwnerWrite(hostPath, info, [&] { return removexattr(hostPath.c_str(), kXattrName); });
+    if (result != 0 && errno == ENODATA) result = 0;
+  } else {
+    char text[16];
+    int length = std::snprintf(text, sizeof text, "0x%x", bits);
+    result = WithOwnerWrite(hostPath, info, [&] { return setxattr(hostPath.c_str(), kXattrName, text, static_cast<size_t>(length), 0); });
+  }
+  if (result == 0) return true;
+  if (NoUserXattrs(errno)) {
+    dos.noUserXattrs.insert(info.st_dev);
+    return true;
+  }
+  return false;
+}
+
+uint16_t GetFileAttr(std::string_view path, uint8_t& attr) {
+  if (IsDevicePath(path)) return doserr::kFileNotFound;
+  ResolvedPath resolved;
+  struct stat info {};
+  uint16_t code = StatPath(path, resolved, info);
+  if (code != 0) return code;
+  std::string hostName = resolved.host.substr(resolved.host.find_last_of('/') + 1);
+  attr = AttributesOf(resolved.host, resolved.isRoot ? std::string_view() : std::string_view(hostName), info);
+  return 0;
+}
+
+uint16_t SetFileAttr(std::string_view path, uint8_t attr) {
+  if (attr & dosattr::kVolume) return doserr::kAccessDenied;
+  ResolvedPath resolved;
+  struct stat info {};
+  uint16_t code = StatPath(path, resolved, info);
+  if (code != 0) return code;
+  bool directory = S_ISDIR(info.st_mode);
+  mode_t mode = info.st_mode & 07777;
+  // Read-only through the mode, files only; the mode changes last when it
+  // takes the write bit away, first when it gives it back.
+  mode_t wanted = mode;
+  if (!directory) wanted = (attr & dosattr::kReadOnly) ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
+  if (wanted != mode && (wanted & S_IWUSR)) {
+    if (chmod(resolved.host.c_str(), wanted) != 0) return DosErrorFromErrno(errno);
+    info.st_mode = (info.st_mode & ~mode_t{07777}) | wanted;
+  }
+  uint8_t stored = directory ? static_cast<uint8_t>(attr & (dosattr::kHidden | dosattr::kSystem)) : attr;
+  if (!WriteDosAttributes(resolved.host, info, stored, true))
+    return DosErrorFromErrno(errno);
+  if (wanted != mode && !(wanted & S_IWUSR) && chmod(resolved.host.c_str(), wanted) != 0)
+    return DosErrorFromErrno(errno);
+  return 0;
+}
+
+}  // namespace zent::platform

@@ -1,0 +1,214 @@
+#include "platform/dos/dos_directory_listing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+#include "platform/dos/dos_names.h"
+
+namespace zent::platform {
+namespace {
+
+constexpr size_t kCachedDirectories = 8;
+
+int64_t Nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+int64_t NowNs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// Only regular files and directories are entries (a link counts as what it
+// leads to): a FIFO, socket or device is never listed, so nothing opens one.
+bool IsEntry(DIR* dir, const dirent* entry) {
+  if (entry->d_type == DT_REG || entry->d_type == DT_DIR) return true;
+  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+  struct stat info {};
+  return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+}
+
+}  // namespace
+
+std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
+                                                               GivenNames& given) {
+  DIR* dir = opendir(hostDir.c_str());
+  if (dir == nullptr) return nullptr;
+  std::vector<std::string> names;
+  errno = 0;
+  while (dirent* entry = readdir(dir)) {
+    const char* name = entry->d_name;
+    if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+    if (!IsEntry(dir, entry)) {
+      errno = 0;
+      continue;
+    }
+    names.emplace_back(name);
+  }
+  int readError = errno;
+  closedir(dir);
+  if (readError != 0) {
+    errno = readError;
+    return nullptr;
+  }
+  auto listing = std::make_shared<DirectoryListing>();
+  listing->AssignNames(std::move(names), isRoot, given);
+  return listing;
+}
+
+void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given) {
+  size_t links = isRoot ? 0 : 2;
+  entries_.resize(links + hostNames.size());
+  byDosName_.reserve(entries_.size());
+  byHostName_.reserve(entries_.size());
+  if (!isRoot) {
+    for (const char* link : {".", ".."}) {
+      ListingEntry& entry = entries_[link[1] == 0 ? 0 : 1];
+      entry.hostName = link;
+      entry.dosName = link;
+      entry.fcb = doswild::NameToFcb(link);
+    }
+  }
+
+  // First: host names that were given a name earlier in the run keep it.
+  std::vector<uint32_t> fresh;
+  for (size_t i = 0; i < hostNames.size(); ++i) {
+    uint32_t index = static_cast<uint32_t>(links + i);
+    ListingEntry& entry = entries_[index];
+    entry.hostName = std::move(hostNames[i]);
+    byHostName_.emplace(entry.hostName, index);
+    const std::string* kept = given.NameOf(entry.hostName);
+    if (kept != nullptr && byDosName_.emplace(*kept, index).second) entry.dosName = *kept;
+    else fresh.push_back(index);
+  }
+
+  // Then new host names that are valid 8.3 once upper-cased: shown as they
+  // are when no other entry has that form and no other host name held it in
+  // the run; a form met twice among them gives all its holders aliases.
+  constexpr uint32_t kCollided = UINT32_MAX;
+  std::vector<std::string> upper(fresh.size());
+  std::unordered_map<std::string, uint32_t> asIs;
+  for (size_t k = 0; k < fresh.size(); ++k) {
+    const std::string& hostName = entries_[fresh[k]].hostName;
+    bool exact = false;
+    upper[k] = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
+    if (!exact || !dosname::IsValid83(upper[k]) || dosname::IsDeviceName(upper[k])) continue;
+    if (byDosName_.count(upper[k]) != 0) continue;
+    const std::string* holder = given.HolderOf(upper[k]);
+    if (holder != nullptr && *holder != hostName) continue;
+    auto [slot, inserted] = asIs.emplace(upper[k], static_cast<uint32_t>(k));
+    if (!inserted) slot->second = kCollided;
+  }
+  std::vector<uint32_t> needAlias;
+  for (size_t k = 0; k < fresh.size(); ++k) {
+    auto found = asIs.find(upper[k]);
+    if (found != asIs.end() && found->second == k) {
+      entries_[fresh[k]].dosName = upper[k];
+      byDosName_.emplace(upper[k], fresh[k]);
+    } else {
+      needAlias.push_back(static_cast<uint32_t>(k));
+    }
+  }
+
+  // Last the aliases, numbered within each prefix in the sorted order of the
+  // host names, on from the last number the prefix was given in the run and
+  // past every name in use now or given before.
+  std::vector<dosname::AliasParts> parts(needAlias.size());
+  for (size_t a = 0; a < needAlias.size(); ++a) parts[a] = dosname::MakeAliasParts(upper[needAlias[a]]);
+  std::vector<uint32_t> order(needAlias.size());
+  for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    if (parts[a].prefix != parts[b].prefix) return parts[a].prefix < parts[b].prefix;
+    return entries_[fresh[needAlias[a]]].hostName < entries_[fresh[needAlias[b]]].hostName;
+  });
+  for (uint32_t a : order) {
+    uint32_t& number = given.LastNumber(parts[a].prefix);
+    std::string alias;
+    do {
+      alias = dosname::ComposeAlias(parts[a], ++number);
+    } while (byDosName_.count(alias) != 0 || given.HolderOf(alias) != nullptr);
+    uint32_t index = fresh[needAlias[a]];
+    entries_[index].dosName = std::move(alias);
+    byDosName_.emplace(entries_[index].dosName, index);
+  }
+  for (uint32_t index : fresh) given.Give(entries_[index].hostName, entries_[index].dosName);
+  for (size_t i = links; i < entries_.size(); ++i) entries_[i].fcb = doswild::NameToFcb(entries_[i].dosName);
+}
+
+NameMatch DirectoryListing::Match(std::string_view component) const {
+  constexpr uint32_t kAmbiguous = UINT32_MAX;
+  std::string upper = dosname::UpperCase(component);
+  if (auto found = byDosName_.find(upper); found != byDosName_.end()) return {&entries_[found->second], false};
+  if (auto found = byHostName_.find(dosname::Cp437ToHost(component)); found != byHostName_.end())
+    return {&entries_[found->second], false};
+  if (!upperHostReady_) {
+    byUpperHost_.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      bool exact = false;
+      auto [slot, inserted] = byUpperHost_.emplace(
+          dosname::UpperCase(dosname::HostToCp437(entries_[i].hostName, exact)), static_cast<uint32_t>(i));
+      if (!inserted) slot->second = kAmbiguous;
+    }
+    upperHostReady_ = true;
+  }
+  auto byHost = byUpperHost_.find(upper);
+  if (byHost == byUpperHost_.end()) return {};
+  if (byHost->second == kAmbiguous) return {nullptr, true};
+  return {&entries_[byHost->second], false};
+}
+
+std::vector<const ListingEntry*> DirectoryListing::CaseMatches(std::string_view component) const {
+  std::string upper = dosname::UpperCase(component);
+  std::vector<const ListingEntry*> matches;
+  for (const ListingEntry& entry : entries_) {
+    bool exact = false;
+    if (dosname::UpperCase(dosname::HostToCp437(entry.hostName, exact)) == upper) matches.push_back(&entry);
+  }
+  return matches;
+}
+
+const ListingEntry* DirectoryListing::FindHost(std::string_view hostName) const {
+  auto found = byHostName_.find(std::string(hostName));
+  return found == byHostName_.end() ? nullptr : &entries_[found->second];
+}
+
+std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
+  struct stat info {};
+  if (stat(hostDir.c_str(), &info) != 0) return nullptr;
+  if (!S_ISDIR(info.st_mode)) {
+    errno = ENOTDIR;
+    return nullptr;
+  }
+  Key key{info.st_dev, info.st_ino, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim), info.st_size};
+  ++useClock_;
+  auto slot = std::find_if(slots_.begin(), slots_.end(),
+                           [&](const Slot& s) { return s.hostDir == hostDir && s.isRoot == isRoot; });
+  if (slot != slots_.end() && slot->trusted && slot->key == key) {
+    slot->lastUse = useClock_;
+    return slot->listing;
+  }
+  GivenNames& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
+  auto listing = DirectoryListing::Read(hostDir, isRoot, given);
+  if (!listing) return nullptr;
+  if (slot == slots_.end()) {
+    if (slots_.size() < kCachedDirectories) {
+      slot = slots_.emplace(slots_.end());
+    } else {
+      slot = std::min_element(slots_.begin(), slots_.end(),
+                              [](const Slot& a, const Slot& b) { return a.lastUse < b.lastUse; });
+    }
+  }
+  slot->hostDir = hostDir;
+  slot->isRoot = isRoot;
+  slot->key = key;
+  slot->trusted = std::max(key.modifiedNs, key.changedNs) < NowNs() - trustAfterNs_;
+  slot->lastUse = useClock_;
+  slot->listing = listing;
+  return listing;
+}
+
+}  // namespace zent::platform

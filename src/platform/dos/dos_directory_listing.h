@@ -1,0 +1,97 @@
+// One host directory as DOS sees it: every regular file and directory (FIFOs,
+// sockets and devices are no entries) with its 8.3 name (the host name
+// upper-cased where that is a valid and unique 8.3 name, else a NAME~N
+// alias; a name given earlier in the run is kept), in the host's directory
+// order, "." and ".." first outside a root.
+// Listings are cached, keyed on the directory's identity, change times and
+// size, and trusted only once those times lie safely in the past, so a
+// directory changed behind the program's back is always read again.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dos/dos_given_names.h"
+#include "platform/dos/dos_wildcard.h"
+
+namespace zent::platform {
+
+struct ListingEntry {
+  std::string hostName;  // "." and ".." for the two links
+  std::string dosName;   // upper-case 8.3 name or alias
+  doswild::FcbName fcb;  // dosName in FCB form, for matching searches
+};
+
+// What a name component means in one directory.
+struct NameMatch {
+  const ListingEntry* entry = nullptr;  // the one entry it names
+  bool ambiguous = false;               // two or more host names equal it ignoring case
+};
+
+class DirectoryListing {
+ public:
+  // Reads a directory, keeping the names it gave out before; nullptr when it
+  // cannot be read (errno tells why).
+  static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot, GivenNames& given);
+
+  const std::vector<ListingEntry>& Entries() const { return entries_; }
+  // The rule every service that takes a name follows: the entry whose DOS
+  // name or alias equals the component (CP437, as typed, any case); else the
+  // host entry of exactly that name; else the single host entry equal to it
+  // ignoring case. Two or more of those: ambiguous, no entry.
+  NameMatch Match(std::string_view component) const;
+  // Every entry whose host name equals the component ignoring case.
+  std::vector<const ListingEntry*> CaseMatches(std::string_view component) const;
+  // The entry of a host name, exactly.
+  const ListingEntry* FindHost(std::string_view hostName) const;
+
+ private:
+  void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
+
+  std::vector<ListingEntry> entries_;
+  std::unordered_map<std::string, uint32_t> byDosName_;
+  std::unordered_map<std::string, uint32_t> byHostName_;
+  // Upper-cased CP437 host names, made on the first lookup that needs them.
+  mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
+  mutable bool upperHostReady_ = false;
+};
+
+class ListingCache {
+ public:
+  // The current listing of a directory; nullptr when it cannot be read.
+  std::shared_ptr<const DirectoryListing> Get(const std::string& hostDir, bool isRoot);
+  void Clear() { slots_.clear(); }
+  // How long after its last change a directory's listing may be kept: a
+  // change within the same timestamp tick would not show in its key.
+  void SetTrustMargin(int64_t nanoseconds) { trustAfterNs_ = nanoseconds; }
+
+ private:
+  struct Key {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    off_t size = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct Slot {
+    std::string hostDir;
+    bool isRoot = false;
+    Key key;
+    bool trusted = false;
+    uint64_t lastUse = 0;
+    std::shared_ptr<const DirectoryListing> listing;
+  };
+  std::vector<Slot> slots_;
+  // The names each directory (device, inode) gave out in this run.
+  std::unordered_map<uint64_t, std::unordered_map<uint64_t, GivenNames>> given_;
+  uint64_t useClock_ = 0;
+  int64_t trustAfterNs_ = 2'000'000'000;
+};
+
+}  // namespace zent::platform

@@ -1,0 +1,147 @@
+#include "platform/dos/dos_paths.h"
+
+#include <sys/stat.h>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_names.h"
+
+namespace zent::platform {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+}  // namespace
+
+std::string_view LastComponent(std::string_view path) {
+  size_t cut = path.find_last_of("\\/:");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+bool HasWildcardName(std::string_view path) {
+  return LastComponent(path).find_first_of("*?") != std::string_view::npos;
+}
+
+bool IsDevicePath(std::string_view path) {
+  if (path.size() > 2 && path.back() == ':') path.remove_suffix(1);
+  return dosname::IsDeviceName(LastComponent(path));
+}
+
+std::string JoinHost(const std::string& directory, const std::string& name) {
+  if (directory == "/") return "/" + name;
+  return directory + "/" + name;
+}
+
+uint16_t ParseDosPath(std::string_view path, DosPath& out) {
+  DosState& dos = Dos();
+  // An embedded NUL would cut the host name short and name another file.
+  if (path.empty() || path.find('\0') != std::string_view::npos) return 3;
+  char drive = dos.currentDrive;
+  if (path.size() >= 2 && path[1] == ':') {
+    uint8_t letter = dosname::UpCase(static_cast<uint8_t>(path[0]));
+    if (letter < 'A' || letter > 'Z') return 15;
+    drive = static_cast<char>(letter);
+    path.remove_prefix(2);
+  }
+  auto found = dos.drives.find(drive);
+  if (found == dos.drives.end()) return 15;
+  out.drive = drive;
+  out.base.clear();
+  out.components.clear();
+  if (path.empty() || !IsSeparator(path.front())) out.base = found->second.currentDir;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    std::string_view component = path.substr(start, end - start);
+    start = end + 1;
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      std::vector<std::string>& from = out.components.empty() ? out.base : out.components;
+      if (from.empty()) return 3;
+      from.pop_back();
+      continue;
+    }
+    // "README." names README, as DOS reads it.
+    while (component.size() > 1 && component.back() == '.') component.remove_suffix(1);
+    out.components.emplace_back(component);
+  }
+  return 0;
+}
+
+std::string FormatDosPath(char drive, const std::vector<std::string>& dosNames) {
+  std::string text{drive, ':'};
+  if (dosNames.empty()) return text + "\\";
+  for (const std::string& name : dosNames) {
+    text.push_back('\\');
+    text += name;
+  }
+  return text;
+}
+
+std::vector<std::string> DosNamesBelow(const std::string& root, const std::vector<std::string>& hostParts) {
+  DosState& dos = Dos();
+  std::vector<std::string> names;
+  std::string host = root;
+  for (size_t i = 0; i < hostParts.size(); ++i) {
+    const ListingEntry* entry = nullptr;
+    auto listing = dos.listings.Get(host, i == 0);
+    if (listing) entry = listing->FindHost(hostParts[i]);
+    bool exact = false;
+    names.push_back(entry ? entry->dosName : dosname::UpperCase(dosname::HostToCp437(hostParts[i], exact)));
+    host = JoinHost(host, hostParts[i]);
+  }
+  return names;
+}
+
+void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
+  DosState& dos = Dos();
+  const DriveState& drive = dos.drives.at(path.drive);
+  out.drive = path.drive;
+  out.hostParts = path.base;
+  out.isRoot = path.base.empty() && path.components.empty();
+  out.ambiguous = false;
+  std::string host = drive.root;
+  for (const std::string& part : path.base) {
+    out.hostParent = host;
+    host = JoinHost(host, part);
+  }
+  if (path.base.empty()) out.hostParent = host;
+  bool listed = true;  // `host` is a directory whose listing names the next component
+  for (const std::string& component : path.components) {
+    out.hostParent = host;
+    // Held while the match points into it.
+    std::shared_ptr<const DirectoryListing> listing;
+    NameMatch match;
+    if (listed) {
+      listing = dos.listings.Get(host, out.hostParts.empty());
+      if (listing) match = listing->Match(component);
+    }
+    if (match.ambiguous) out.ambiguous = true;
+    if (match.entry == nullptr) listed = false;
+    out.hostParts.push_back(match.entry ? match.entry->hostName : dosname::Cp437ToHost(dosname::UpperCase(component)));
+    host = JoinHost(host, out.hostParts.back());
+  }
+  out.host = std::move(host);
+  struct stat info {};
+  out.parentFound = out.isRoot || (stat(out.hostParent.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}
+
+uint16_t Resolve(std::string_view path, ResolvedPath& out) {
+  DosPath parsed;
+  uint16_t code = ParseDosPath(path, parsed);
+  if (code != 0) return code;
+  ResolveDosPath(parsed, out);
+  return out.ambiguous ? 5 : 0;
+}
+
+uint16_t ResolveNewFileName(std::string_view path, ResolvedPath& out) {
+  if (HasWildcardName(path)) return doserr::kPathNotFound;
+  uint16_t code = Resolve(path, out);
+  // A name two host files answer to ignoring case is never guessed at.
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code != 0 || !out.parentFound) return doserr::kPathNotFound;
+  if (out.isRoot) return doserr::kAccessDenied;
+  return 0;
+}
+
+}  // namespace zent::platform

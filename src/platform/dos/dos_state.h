@@ -1,0 +1,75 @@
+// The DOS state of one run: the drive map with each drive's current
+// directory, the current drive, the cached listings, the open searches and
+// the handle table. It lives in the current machine (Unit<DosState>), so
+// every run starts with fresh drives and no open files.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/dos/dos_directory_listing.h"
+#include "platform/dos/dos_handle_table.h"
+#include "platform/dos/dos_wildcard.h"
+
+namespace zent::platform {
+
+// A host file descriptor owned by one holder; closed with it.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd();
+  int Get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+struct DriveState {
+  std::string root;                      // host directory, no trailing "/" (except "/")
+  std::vector<std::string> currentDir;   // host names below the root
+};
+
+// An open search: the listing it walks (a snapshot, so a search in progress
+// keeps its order) and what it looks for: a pattern, or for a name without
+// wildcards the entries that name picks. The position lives in the SearchRec.
+struct SearchState {
+  std::shared_ptr<const DirectoryListing> listing;
+  bool plainName = false;
+  std::vector<const ListingEntry*> picked;  // entries of `listing`, for a plain name
+  std::string hostDir;
+  UniqueFd directory;  // the searched directory, for looking up its entries
+  doswild::FcbName pattern;
+  uint8_t searchAttr = 0;
+  uint64_t lastUse = 0;
+};
+
+struct DosState {
+  bool ready = false;
+  std::map<char, DriveState> drives;
+  char currentDrive = 'C';
+  ListingCache listings;
+  std::unordered_map<uint64_t, SearchState> searches;
+  uint64_t nextSearchId = 1;
+  uint64_t searchClock = 0;
+  HandleTable handles;
+  // File systems that refused user extended attributes.
+  std::unordered_set<dev_t> noUserXattrs;
+  // The kernel has no getxattrat(); attributes are read by full path.
+  bool noXattrAt = false;
+};
+
+// The DOS state of the current machine, set up on first use from its config.
+DosState& Dos();
+
+}  // namespace zent::platform

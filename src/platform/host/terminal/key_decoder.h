@@ -1,0 +1,49 @@
+// Terminal input bytes to BIOS key words and mouse events. A pure function of
+// the bytes and of the time since the last byte arrived (handed in), so that
+// the Esc-key ambiguity is decided without a clock.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine/host.h"
+
+namespace zent::platform {
+
+// How long an Esc (or the start of a longer sequence) waits for the bytes
+// that would make it a sequence before it counts as typed on its own.
+constexpr int64_t kEscDelayMs = 25;
+
+// One byte sequence a terminal sends for a key (terminfo's key strings) and
+// the key it stands for; these take precedence over the built-in table.
+struct KeySequence {
+  std::string bytes;
+  KeyWord key = 0;
+};
+
+struct DecodeResult {
+  std::vector<HostInput> inputs;
+  // Bytes used up; the rest is the beginning of a sequence still arriving and
+  // goes in front of the next bytes.
+  size_t consumed = 0;
+};
+
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(std::vector<KeySequence> terminalSequences = {});
+
+  // Decodes `bytes`. An unfinished tail is left unconsumed while
+  // `msSinceLastByte` is below kEscDelayMs; after that it is taken as it
+  // stands: a lone Esc is the Esc key, Esc and a key is the Alt key.
+  DecodeResult Decode(std::string_view bytes, int64_t msSinceLastByte) const;
+
+ private:
+  std::vector<KeySequence> terminalSequences_;
+};
+
+// The BIOS word of a key pressed with Alt (Alt-letter 0/scan, Alt-digit 120-129 ...),
+// 0 when the PC keyboard has no such Alt key.
+KeyWord AltKeyFor(KeyWord plain);
+
+}  // namespace zent::platform

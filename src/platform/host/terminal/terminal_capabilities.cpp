@@ -1,0 +1,74 @@
+#include "platform/host/terminal/terminal_capabilities.h"
+
+#include <curses.h>
+#include <linux/kd.h>
+#include <sys/ioctl.h>
+#include <term.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zent::platform {
+namespace {
+
+// A terminfo string capability, empty when the terminal has none.
+std::string StringCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+bool NameStartsWith(const char* term, const char* prefix) {
+  return term != nullptr && std::strncmp(term, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+TerminalCapabilities ReadTerminalCapabilities(int outFd) {
+  TerminalCapabilities caps;
+  const char* term = std::getenv("TERM");
+  int kbType = 0;
+  caps.linuxConsole = ioctl(outFd, KDGKBTYPE, &kbType) == 0 || NameStartsWith(term, "linux");
+
+  int status = 0;
+  bool haveTerminfo = setupterm(nullptr, outFd, &status) == OK;
+  int colors = 8;
+  bool mouseKey = false;
+  if (haveTerminfo) {
+    colors = tigetnum(const_cast<char*>("colors"));
+    caps.keypadOn = StringCapability("smkx");
+    caps.keypadOff = StringCapability("rmkx");
+    mouseKey = !StringCapability("kmous").empty();
+    caps.profile.cursorShapes = !StringCapability("Ss").empty();
+    static constexpr struct {
+      const char* name;
+      KeyWord key;
+    } kKeys[] = {
+        {"kcuu1", keys::kUp},    {"kcud1", keys::kDown},  {"kcub1", keys::kLeft},  {"kcuf1", keys::kRight},
+        {"khome", keys::kHome},  {"kend", keys::kEnd},    {"kpp", keys::kPgUp},    {"knp", keys::kPgDn},
+        {"kich1", keys::kIns},   {"kdch1", keys::kDel},   {"kcbt", keys::kShiftTab}, {"kbs", keys::kBackspace},
+        {"kent", keys::kEnter},  {"kf1", keys::F(1)},     {"kf2", keys::F(2)},     {"kf3", keys::F(3)},
+        {"kf4", keys::F(4)},     {"kf5", keys::F(5)},     {"kf6", keys::F(6)},     {"kf7", keys::F(7)},
+        {"kf8", keys::F(8)},     {"kf9", keys::F(9)},     {"kf10", keys::F(10)},   {"kf11", keys::F(11)},
+        {"kf12", keys::F(12)},
+    };
+    for (const auto& k : kKeys) {
+      std::string bytes = StringCapability(k.name);
+      if (!bytes.empty()) caps.keySequences.push_back({bytes, k.key});
+    }
+  } else if (NameStartsWith(term, "xterm") || NameStartsWith(term, "tmux") || NameStartsWith(term, "screen") ||
+             NameStartsWith(term, "rxvt")) {
+    colors = 16;
+    mouseKey = true;
+  }
+  caps.profile.colors = colors >= 16 ? 16 : 8;
+  const char* noColor = std::getenv("NO_COLOR");
+  caps.color = colors >= 8 && (noColor == nullptr || noColor[0] == '\0');
+  caps.profile.monochrome = !caps.color;
+  caps.profile.brightBackgroundByBlink = caps.linuxConsole;
+  // The Linux console reports no SGR mouse; xterm-like terminals announce a mouse key.
+  caps.mouse = mouseKey && !caps.linuxConsole;
+  return caps;
+}
+
+}  // namespace zent::platform

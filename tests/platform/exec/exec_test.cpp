@@ -1,0 +1,240 @@
+#include "platform/exec/exec.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/dos/dos.h"
+#include "platform/memory/dos_memory.h"
+#include "platform/exec/environment.h"
+#include "support/scripted_run.h"
+
+namespace zent::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedRun;
+
+constexpr uint16_t kResident = 656;
+
+// A scripted run whose C:\BIN\SH is the host's /bin/sh, with the program's
+// block already shrunk as the runner leaves it for a child.
+class Exec : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(run_.root() / "bin");
+    fs::create_symlink("/bin/sh", run_.root() / "bin" / "sh");
+    ASSERT_EQ(ResizeBlock(kResident), doserr::kOk);
+  }
+  void WriteProgram(const std::string& relative, const std::string& bytes, fs::perms mode) {
+    run_.WriteFile(relative, bytes);
+    fs::permissions(run_.root() / relative, mode);
+  }
+  std::string Host(const std::string& relative) const { return (run_.root() / relative).string(); }
+
+  ScriptedRun run_{zent::testing::InDriveRoot()};
+};
+
+TEST_F(Exec, ShellRunsTheCommandAfterSlashCWithTheBlocksEnvironment) {
+  std::vector<uint8_t> block =
+      BuildEnvironmentBlock({"GREETING=hello from the block", "PATH=C:\\BIN", "PROMPT=$p$g"}, "C:\\ZENT.EXE");
+  uint16_t code = DosExec("C:\\BIN\\SH",
+                          "/C echo \"$GREETING\" > out.txt; echo \"$PATH\" >> out.txt; printf %s \"$PS1\" >> out.txt",
+                          block);
+  ASSERT_EQ(code, doserr::kOk);
+  EXPECT_EQ(run_.ReadFile("out.txt"), "hello from the block\n" + Host("bin") + "\n${PWD}>");
+  EXPECT_EQ(run_.script().ChildRuns(), 1);  // the terminal went to the child
+  EXPECT_EQ(LastChildExitCode(), 0);
+}
+
+TEST_F(Exec, TheCurrentBlockServesWhenNoneIsGiven) {
+  SetEnvironmentBlock(BuildEnvironmentBlock({"MARK=current"}, "C:\\ZENT.EXE"));
+  ASSERT_EQ(DosExec("C:\\BIN\\SH", "/c echo $MARK > out.txt; exit 7"), doserr::kOk);
+  EXPECT_EQ(run_.ReadFile("out.txt"), "current\n");
+  EXPECT_EQ(LastChildExitCode(), 7);
+}
+
+TEST_F(Exec, TheChildStartsInTheCurrentDirectory) {
+  fs::create_directories(run_.root() / "WORK");
+  ASSERT_EQ(ChangeDir("C:\\WORK"), doserr::kOk);
+  ASSERT_EQ(DosExec("C:\\BIN\\SH", "/C pwd > here.txt"), doserr::kOk);
+  EXPECT_EQ(run_.ReadFile("WORK/here.txt"), Host("WORK") + "\n");
+}
+
+TEST_F(Exec, InterruptsReachTheChildButNotTheProgram) {
+  struct sigaction before {};
+  sigaction(SIGINT, nullptr, &before);
+  // An interrupt sent to the waiting program leaves it running, while the
+  // child falls to one as usual.
+  ASSERT_EQ(DosExec("C:\\BIN\\SH",
+                    "/C kill -INT $PPID; kill -QUIT $PPID; echo alive > alive.txt; kill -INT $$; echo immune > immune.txt"),
+            doserr::kOk);
+  EXPECT_EQ(run_.ReadFile("alive.txt"), "alive\n");
+  EXPECT_FALSE(run_.Exists("immune.txt"));
+  EXPECT_EQ(LastChildExitCode(), 128 + SIGINT);
+  struct sigaction after {};
+  sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST_F(Exec, FailuresAnswerDosCodesWithoutStartingAChild) {
+  WriteProgram("plain.txt", "echo never\n", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directories(run_.root() / "folder");
+  struct Case {
+    std::string path;
+    uint16_t code;
+  };
+  const Case cases[] = {
+      {"", doserr::kFileNotFound},
+      {"   ", doserr::kFileNotFound},
+      {"C:\\MISSING.EXE", doserr::kFileNotFound},
+      {"C:\\PLAIN.TXT", doserr::kAccessDenied},  // no execute permission
+      {"C:\\FOLDER", doserr::kAccessDenied},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DosExec(c.path, "/C echo hi > out.txt"), c.code) << "'" << c.path << "'";
+  EXPECT_EQ(run_.script().ChildRuns(), 0);
+  EXPECT_FALSE(run_.Exists("out.txt"));
+}
+
+TEST_F(Exec, AFileTheHostCannotRunIsABadFormat) {
+  WriteProgram("JUNK.EXE", std::string("MZ\x90\0\3\0\0\0", 8), fs::perms::owner_all);
+  EXPECT_EQ(DosExec("C:\\JUNK.EXE", ""), doserr::kBadFormat);
+}
+
+TEST_F(Exec, WithoutFreeMemoryAboveTheBlockNothingRuns) {
+  ASSERT_EQ(ResizeBlock(kConventionalTop - kProgramSegment), doserr::kOk);
+  EXPECT_EQ(DosExec("C:\\BIN\\SH", "/C echo hi > out.txt"), doserr::kNotEnoughMemory);
+  EXPECT_EQ(run_.script().ChildRuns(), 0);
+  EXPECT_FALSE(run_.Exists("out.txt"));
+}
+
+TEST_F(Exec, ShellTailsBecomeHostArguments) {
+  WriteProgram("bin/tool", "#!/bin/sh\n", fs::perms::owner_all);
+  struct Case {
+    std::string program, tail;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"C:\\BIN\\SH", "/C echo hi > out.txt", {"sh", "-c", "echo hi > out.txt"}},
+      {"C:\\BIN\\SH", "  /c dir /w", {"sh", "-c", "dir /w"}},
+      {"C:\\BIN\\SH", "/C", {"sh", "-c", ""}},
+      {"C:\\BIN\\SH", "", {"sh"}},  // interactive
+      {"C:\\BIN\\SH", "/Cx script", {"sh", "/Cx", "script"}},
+      {"C:\\BIN\\SH", "job.sh  one", {"sh", "job.sh", "one"}},
+      {"C:\\BIN\\TOOL", "/C one \"two  three\" fo\"u\"r", {"tool", "/C", "one", "two  three", "four"}},
+      {"c:\\bin\\tool", "caf\x82", {"tool", "caf\xc3\xa9"}},  // CP437 e-acute as UTF-8
+  };
+  for (const Case& c : cases) {
+    ExecPlan plan;
+    ASSERT_EQ(PlanExec(c.program, c.tail, {}, plan), doserr::kOk) << c.tail;
+    EXPECT_EQ(plan.hostProgram, Host(c.program.find("SH") != std::string::npos ? "bin/sh" : "bin/tool"));
+    EXPECT_EQ(plan.arguments, c.arguments) << c.tail;
+  }
+}
+
+TEST_F(Exec, TheSeamReplacesTheChildAndAResidentChildKeepsTheBlockSmall) {
+  std::vector<ExecPlan> started;
+  SetChildStarter([&](const ExecPlan& plan, int& exitCode) {
+    started.push_back(plan);
+    exitCode = 3;
+    return doserr::kOk;
+  });
+  LeaveResidentAfterNextChild(200);
+  ASSERT_EQ(DosExec("C:\\BIN\\SH", "/C edit"), doserr::kOk);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].arguments, (std::vector<std::string>{"sh", "-c", "edit"}));
+  EXPECT_EQ(LastChildExitCode(), 3);
+  EXPECT_EQ(run_.script().ChildRuns(), 1);  // the stand-in got the terminal as a child does
+  uint16_t largest = 0;
+  EXPECT_EQ(ResizeBlock(kConventionalTop - kProgramSegment, largest), doserr::kNotEnoughMemory);
+  EXPECT_EQ(largest, kResident);
+}
+
+TEST(PromptToPs1, DosPromptCodes) {
+  struct Case {
+    std::string prompt, ps1;
+  };
+  const Case cases[] = {
+      {"$p$g", "${PWD}>"},
+      {"$P$G", "${PWD}>"},
+      {"$n$g", "D>"},
+      {"a$_b", "a\nb"},
+      {"$l$b$q", "<|="},
+      {"$$ ", "$ "},
+      {"$$HOME", "\\$HOME"},  // stays a dollar sign, not an expansion
+      {"$e[1m$h", "\x1b[1m\b"},
+      {"$t", "$(date +%H:%M:%S)"},
+      {"$d", "$(date \"+%a %m-%d-%Y\")"},
+      {"[$v$x]", "[]"},  // codes DOS does not know show nothing
+      {"end$", "end"},
+      {"a\\b`c", "a\\\\b\\`c"},
+      {"[ZENT] Type \"EXIT\" to Return!$_$p$g", "[ZENT] Type \"EXIT\" to Return!\n${PWD}>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PromptToPs1(c.prompt, 'D'), c.ps1) << c.prompt;
+}
+
+TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
+  const std::vector<std::string> block = {"PROMPT=[ZENT]$_", "PATH=C:\\BIN"};
+  std::string home = Host("Shell Home");
+  run_.WriteFile("Shell Home/.bashrc", "PS1='mine> '\n");
+  run_.WriteFile("Shell Home/.shrc", "PS1='mine> '\n");
+  struct Case {
+    const char* shell;
+    ExecPlan::StartupVia via;
+    std::string userEnvironment;  // how the user's own start-up file is named
+  } cases[] = {
+      {"bash", ExecPlan::StartupVia::kRcFileOption, ""},
+      {"sh", ExecPlan::StartupVia::kEnvVariable, "ENV=" + home + "/.shrc"},
+  };
+  for (const Case& c : cases) {
+    if (std::system(("command -v " + std::string(c.shell) + " > /dev/null").c_str()) != 0) continue;
+    std::vector<std::string> entries = block;
+    if (!c.userEnvironment.empty()) entries.push_back(c.userEnvironment);
+    WriteProgram("bin/" + std::string(c.shell), "", fs::perms::owner_all);
+    ExecPlan plan;
+    ASSERT_EQ(PlanExec("C:\\BIN\\" + std::string(c.shell), "", BuildEnvironmentBlock(entries, "C:\\ZENT.EXE"), plan),
+              0);
+    EXPECT_EQ(plan.startupVia, c.via) << c.shell;
+    for (const std::string& entry : plan.environment)
+      EXPECT_EQ(entry.rfind("ZENT", 0), std::string::npos) << c.shell << ": " << entry;
+    run_.WriteFile("rc", plan.startupText);
+    run_.WriteFile("input", "printf '%s|' \"$PS1\" > ps1; eXiT\necho still here\n");
+    std::string startup = c.via == ExecPlan::StartupVia::kRcFileOption ? " --rcfile rc" : "";
+    std::string environment = c.via == ExecPlan::StartupVia::kEnvVariable ? " ENV=rc" : "";
+    std::string command = "cd '" + run_.root().string() + "' && env -i HOME='" + home + "'" + environment +
+                          " PS1='[ZENT]\n$ ' " + c.shell + startup + " -i < input > out 2> /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << c.shell;
+    EXPECT_EQ(run_.ReadFile("ps1"), "[ZENT]\nmine> |") << c.shell << ": the reminder, then the user's prompt";
+    EXPECT_EQ(run_.ReadFile("out").find("still here"), std::string::npos) << c.shell << ": EXIT left the shell";
+  }
+  // A shell with a command gets no start-up file.
+  ExecPlan plan;
+  ASSERT_EQ(PlanExec("C:\\BIN\\SH", "/C echo", BuildEnvironmentBlock(block, "C:\\ZENT.EXE"), plan), 0);
+  EXPECT_TRUE(plan.startupText.empty());
+}
+
+TEST_F(Exec, HostEnvironmentOfABlock) {
+  const std::string userPrompt = geteuid() == 0 ? "# " : "$ ";
+  struct Case {
+    std::vector<std::string> entries;
+    bool posixShell;
+    std::vector<std::string> host;
+  };
+  const Case cases[] = {
+      {{"PATH=C:\\BIN;Q:\\NO DRIVE;;C:\\", "A=1"}, false, {"PATH=" + Host("bin") + ":" + run_.root().string(), "A=1"}},
+      {{"PROMPT=$p$g", "PS1=old"}, false, {"PROMPT=$p$g", "PS1=old"}},
+      {{"PROMPT=$p$g", "PS1=old"}, true, {"PROMPT=$p$g", "PS1=${PWD}>"}},
+      {{"PROMPT=[ZENT]$_", "PS1=\\u> "}, true, {"PROMPT=[ZENT]$_", "PS1=[ZENT]\n\\u> "}},
+      {{"PROMPT=[ZENT]$_"}, true, {"PROMPT=[ZENT]$_", "PS1=[ZENT]\n" + userPrompt}},
+      {{"PS1=mine"}, true, {"PS1=mine"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HostEnvironmentOf(BuildEnvironmentBlock(c.entries, "C:\\ZENT.EXE"), c.posixShell, 'C'), c.host)
+        << c.entries.front();
+}
+
+}  // namespace
+}  // namespace zent::platform
