@@ -29,7 +29,7 @@ struct ListEntry {
 
   std::string_view Name() const { return {name, nameLength}; }
   std::string_view Info() const { return {info, infoLength}; }
-  // Both texts are cut at their capacities.
+  // Both texts are cut at their capacities; the name's unused bytes are zero.
   void Assign(std::string_view newName, std::string_view newInfo);
 };
 
@@ -49,7 +49,8 @@ class EntryList {
   // The entry at a 1-based position (1..Count()).
   ListEntry& At(int position) { return *index_[position - 1]; }
   const ListEntry& At(int position) const { return *index_[position - 1]; }
-  // Stable sort in ascending byte order of the names (a prefix first).
+  // Sorts in ascending byte order of the names (a prefix first); entries of
+  // equal names keep no particular order.
   void SortByName();
   // Frees every entry; the list is empty afterwards.
   void Clear();
