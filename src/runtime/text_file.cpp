@@ -280,4 +280,62 @@ void WriteLn(TextFile& file, std::string_view text) {
   if (file.Put(io, text)) file.Put(io, std::string_view("\r\n", 2));
 }
 
+void CopyTextLines(TextFile& from, TextFile& to) {
+  if (!CanRead(from, from.Io())) return;
+  detail::IoState& io = to.Io();
+  bool writable = false;  // the output is checked at the first write, as WriteLn checks it
+  auto put = [&](const char* bytes, size_t count) {
+    if (!writable && !CanWrite(to, io)) return false;
+    writable = true;
+    return to.Put(io, std::string_view(bytes, count));
+  };
+  static constexpr char kCrLf[] = "\r\n";
+  bool lineOpen = false;  // part of a line is out, its line end not yet
+  bool afterCr = false;   // a CR ended the last buffer: a LF opening the next belongs to it
+  while (from.position_ < from.end_ || from.Fill()) {
+    const char* data = from.buffer_.data();
+    const size_t end = from.end_;
+    size_t at = from.position_;
+    from.position_ = end;
+    if (afterCr) {
+      afterCr = false;
+      if (data[at] == '\n' && ++at == end) continue;
+    }
+    // [runStart, at) goes out as it stands: every line end in it is CR LF.
+    size_t runStart = at;
+    auto next = [&](char c) { return static_cast<const char*>(std::memchr(data + at, c, end - at)); };
+    const char* cr = next('\r');
+    const char* lf = next('\n');
+    while (true) {
+      const char* lineEnd = cr != nullptr && (lf == nullptr || cr < lf) ? cr : lf;
+      if (lineEnd == nullptr) {
+        if (at < end) lineOpen = true;
+        if (!put(data + runStart, end - runStart)) return;
+        break;
+      }
+      size_t i = static_cast<size_t>(lineEnd - data);
+      lineOpen = false;
+      if (*lineEnd == '\r' && i + 1 < end && data[i + 1] == '\n') {
+        at = i + 2;
+        cr = next('\r');
+        lf = next('\n');
+        continue;
+      }
+      // A CR or LF alone: the line so far, then CR LF in its place.
+      if (!put(data + runStart, i - runStart) || !put(kCrLf, 2)) return;
+      at = runStart = i + 1;
+      if (*lineEnd == '\r') {
+        if (at == end) {
+          afterCr = true;
+          break;
+        }
+        cr = next('\r');
+      } else {
+        lf = next('\n');
+      }
+    }
+  }
+  if (lineOpen) put(kCrLf, 2);
+}
+
 }  // namespace zent::runtime
