@@ -22,7 +22,7 @@ void ListEntry::Assign(std::string_view newName, std::string_view newInfo) {
   std::memset(name + nameLength, 0, kNameCapacity - nameLength);  // the sort key reads all 15 bytes
   infoLength = static_cast<uint8_t>(std::min(newInfo.size(), kInfoCapacity));
   if (infoLength > 0) std::memcpy(info, newInfo.data(), infoLength);
-  tag = nullptr;
+  tag = 0;
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
