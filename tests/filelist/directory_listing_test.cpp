@@ -113,7 +113,7 @@ TEST(DirectoryListing, SortIsByteOrderWithDirectoriesFirst) {
 }
 
 TEST(DirectoryListing, FullLengthNamesSortByTheirLastCharacters) {
-  ScriptedRun run;
+  ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"LONGNAME.TXB", "LONGNAME.TXA", "LONGNAME.TX", "LONGNAMF", "LONGNAME", "LONGNAME.T~A", "LONGNAME.DIR/X", "LONGNAME.DIQ/X"});
   BuildEntryList("*.* NORMAL ADDDIRECTORIES", ListKind::kTag);
   EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[LONGNAME.DIQ]", "[LONGNAME.DIR]", "LONGNAME", "LONGNAME.TX", "LONGNAME.TXA",
