@@ -176,6 +176,27 @@ const ListingEntry* DirectoryListing::FindHost(std::string_view hostName) const 
   return found == byHostName_.end() ? nullptr : &entries_[found->second];
 }
 
+std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_view component) const {
+  if (component.find('~') != std::string_view::npos) return {};
+  std::string upper = dosname::UpperCase(component);
+  if (dosname::IsDeviceName(upper)) return {};
+  std::string hostName = dosname::Cp437ToHost(component);
+  struct stat directory {};
+  struct stat entry {};
+  if (stat(hostDir.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) return {};
+  std::string path = hostDir == "/" ? "/" + hostName : hostDir + "/" + hostName;
+  if (stat(path.c_str(), &entry) != 0 || (!S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))) return {};
+  auto device = given_.find(static_cast<uint64_t>(directory.st_dev));
+  if (device == given_.end()) return hostName;
+  auto names = device->second.find(static_cast<uint64_t>(directory.st_ino));
+  if (names == device->second.end()) return hostName;
+  const std::string* holder = names->second.HolderOf(upper);
+  if (holder != nullptr && *holder != hostName) return {};
+  const std::string* kept = names->second.NameOf(hostName);
+  if (kept != nullptr && *kept != upper) return {};
+  return hostName;
+}
+
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
   struct stat info {};
   if (stat(hostDir.c_str(), &info) != 0) return nullptr;

@@ -66,6 +66,15 @@ class ListingCache {
   // The current listing of a directory; nullptr when it cannot be read.
   std::shared_ptr<const DirectoryListing> Get(const std::string& hostDir, bool isRoot);
   void Clear() { slots_.clear(); }
+  // The host name a name component reaches in a directory, told without
+  // reading the directory where the name rule leaves no choice: the host
+  // entry of exactly that name (a regular file or a directory, a link
+  // counting as what it leads to). The rule's first choice, the entry whose
+  // DOS name or alias is the component, can be another entry only when the
+  // component may be an alias (it holds a "~") or names a device, or when
+  // the directory gave out its upper-case form, or another name to that
+  // entry, earlier in the run. Empty when the directory has to be read.
+  std::string ExactEntry(const std::string& hostDir, std::string_view component) const;
   // How long after its last change a directory's listing may be kept: a
   // change within the same timestamp tick would not show in its key.
   void SetTrustMargin(int64_t nanoseconds) { trustAfterNs_ = nanoseconds; }
