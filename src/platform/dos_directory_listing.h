@@ -35,6 +35,11 @@ struct NameMatch {
 
 class DirectoryListing {
  public:
+  DirectoryListing() = default;
+  // The name indexes view the entries' own names: a listing stays where it was made.
+  DirectoryListing(const DirectoryListing&) = delete;
+  DirectoryListing& operator=(const DirectoryListing&) = delete;
+
   // Reads a directory, keeping the names it gave out before; nullptr when it
   // cannot be read (errno tells why).
   static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot, GivenNames& given);
@@ -54,8 +59,9 @@ class DirectoryListing {
   void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
 
   std::vector<ListingEntry> entries_;
-  std::unordered_map<std::string, uint32_t> byDosName_;
-  std::unordered_map<std::string, uint32_t> byHostName_;
+  // Keyed by views of entries_' names, which never move once assigned.
+  std::unordered_map<std::string_view, uint32_t> byDosName_;
+  std::unordered_map<std::string_view, uint32_t> byHostName_;
   // Upper-cased CP437 host names, made on the first lookup that needs them.
   mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
   mutable bool upperHostReady_ = false;
