@@ -1,6 +1,8 @@
-// The combine's copy path (without its pauses) over 1 GiB of text in files of
-// 4 KiB to 64 MiB, beside cat of the same files into one file, in one run.
-// ZENT_BENCH_COMBINE_MIB sets another total.
+// The combine's copy path (without its pauses), beside cat of the same files
+// into one file, in one run, over three sets of text files: 200 files of
+// 256 KiB (where the per-file work counts: opening the output for appending,
+// the input, closing both), 100 files of 10 MiB, and 1 GiB in files of 4 KiB
+// to 64 MiB (ZENT_BENCH_COMBINE_MIB sets another total for the last).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,41 +28,69 @@ struct Corpus {
   uint64_t bytes = 0;
 };
 
-Corpus& TheCorpus() {
-  static Corpus corpus = [] {
-    Corpus c;
-    const char* mib = std::getenv("ZENT_BENCH_COMBINE_MIB");
-    uint64_t total = (mib ? std::strtoull(mib, nullptr, 10) : 1024ull) << 20;
-    std::string tmpl = (fs::temp_directory_path() / "zent-combine-XXXXXX").string();
-    c.dir = mkdtemp(tmpl.data());
-    // Lines of 20 to 99 characters with CR LF, as text files of the kind have.
-    std::string block;
-    for (int i = 0; block.size() < (1u << 20); ++i) {
-      block.append(20 + (i * 37) % 80, static_cast<char>('a' + i % 26));
-      block += "\r\n";
+// Lines of 20 to 99 characters with CR LF, as text files of the kind have.
+const std::string& TextBlock() {
+  static const std::string block = [] {
+    std::string b;
+    for (int i = 0; b.size() < (1u << 20); ++i) {
+      b.append(20 + (i * 37) % 80, static_cast<char>('a' + i % 26));
+      b += "\r\n";
     }
-    int n = 0;
-    while (c.bytes < total) {
-      for (uint64_t size = 4u << 10; size <= (64u << 20) && c.bytes < total; size *= 2) {
-        std::string name = "F" + std::to_string(n++) + ".TXT";
-        std::ofstream out(c.dir / name, std::ios::binary);
-        for (uint64_t left = size; left > 0;) {
-          uint64_t piece = std::min<uint64_t>(left, block.size());
-          out.write(block.data(), static_cast<std::streamsize>(piece));
-          left -= piece;
-        }
-        c.names.push_back(name);
-        c.bytes += size;
-      }
-    }
-    std::atexit([] { fs::remove_all(TheCorpus().dir); });
-    return c;
+    return b;
   }();
-  return corpus;
+  return block;
 }
 
-void BM_CatIntoOneFile(benchmark::State& state) {
-  Corpus& c = TheCorpus();
+void AddFile(Corpus& c, uint64_t size) {
+  std::string name = "F" + std::to_string(c.names.size()) + ".TXT";
+  std::ofstream out(c.dir / name, std::ios::binary);
+  const std::string& block = TextBlock();
+  for (uint64_t left = size; left > 0;) {
+    uint64_t piece = std::min<uint64_t>(left, block.size());
+    out.write(block.data(), static_cast<std::streamsize>(piece));
+    left -= piece;
+  }
+  c.names.push_back(name);
+  c.bytes += size;
+}
+
+enum class Set { kSmallFiles, kLargeFiles, kMixed };
+
+Corpus MakeCorpus(Set set) {
+  Corpus c;
+  std::string tmpl = (fs::temp_directory_path() / "zent-combine-XXXXXX").string();
+  c.dir = mkdtemp(tmpl.data());
+  if (set == Set::kSmallFiles) {
+    for (int i = 0; i < 200; ++i) AddFile(c, 256u << 10);
+  } else if (set == Set::kLargeFiles) {
+    for (int i = 0; i < 100; ++i) AddFile(c, 10u << 20);
+  } else {
+    const char* mib = std::getenv("ZENT_BENCH_COMBINE_MIB");
+    uint64_t total = (mib ? std::strtoull(mib, nullptr, 10) : 1024ull) << 20;
+    while (c.bytes < total)
+      for (uint64_t size = 4u << 10; size <= (64u << 20) && c.bytes < total; size *= 2) AddFile(c, size);
+  }
+  return c;
+}
+
+Corpus& TheCorpus(Set set) {
+  static Corpus corpora[3];
+  Corpus& c = corpora[static_cast<int>(set)];
+  if (c.dir.empty()) {
+    c = MakeCorpus(set);
+    static bool cleanup = (std::atexit([] {
+                             std::error_code ec;
+                             for (Corpus& each : corpora)
+                               if (!each.dir.empty()) fs::remove_all(each.dir, ec);
+                           }),
+                           true);
+    (void)cleanup;
+  }
+  return c;
+}
+
+void CatIntoOneFile(benchmark::State& state, Set set) {
+  Corpus& c = TheCorpus(set);
   std::string cmd = "cd '" + c.dir.string() + "' && cat";
   for (const auto& n : c.names) cmd += " " + n;
   cmd += " > '" + (c.dir / "CAT.OUT").string() + "'";
@@ -71,8 +101,11 @@ void BM_CatIntoOneFile(benchmark::State& state) {
   fs::remove(c.dir / "CAT.OUT");
 }
 
-void BM_CombineCopyPath(benchmark::State& state) {
-  Corpus& c = TheCorpus();
+// What the combine does for each tagged file, its pause and progress box left
+// out: open the output for appending, open the input with its own buffer, copy
+// the lines, close both.
+void CombineCopyPath(benchmark::State& state, Set set) {
+  Corpus& c = TheCorpus(set);
   zent::platform::MachineConfig config;
   config.drives['C'] = c.dir.string();
   config.useProcessEnvironment = false;
@@ -101,7 +134,18 @@ void BM_CombineCopyPath(benchmark::State& state) {
   fs::current_path(saved);
 }
 
-BENCHMARK(BM_CatIntoOneFile)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(BM_CombineCopyPath)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+void BM_CatSmallFiles(benchmark::State& state) { CatIntoOneFile(state, Set::kSmallFiles); }
+void BM_CombineSmallFiles(benchmark::State& state) { CombineCopyPath(state, Set::kSmallFiles); }
+void BM_CatLargeFiles(benchmark::State& state) { CatIntoOneFile(state, Set::kLargeFiles); }
+void BM_CombineLargeFiles(benchmark::State& state) { CombineCopyPath(state, Set::kLargeFiles); }
+void BM_CatMixedFiles(benchmark::State& state) { CatIntoOneFile(state, Set::kMixed); }
+void BM_CombineMixedFiles(benchmark::State& state) { CombineCopyPath(state, Set::kMixed); }
+
+BENCHMARK(BM_CatSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_CombineSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_CatLargeFiles)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CombineLargeFiles)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CatMixedFiles)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_CombineMixedFiles)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace

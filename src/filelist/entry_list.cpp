@@ -19,9 +19,10 @@ constexpr int kFirstIndexCapacity = 16;
 void ListEntry::Assign(std::string_view newName, std::string_view newInfo) {
   nameLength = static_cast<uint8_t>(std::min(newName.size(), kNameCapacity));
   if (nameLength > 0) std::memcpy(name, newName.data(), nameLength);
+  std::memset(name + nameLength, 0, kNameCapacity - nameLength);  // the sort key reads all 15 bytes
   infoLength = static_cast<uint8_t>(std::min(newInfo.size(), kInfoCapacity));
   if (infoLength > 0) std::memcpy(info, newInfo.data(), infoLength);
-  tag = nullptr;
+  tag = 0;
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
@@ -75,11 +76,28 @@ bool EntryList::Append(platform::HeapArena& heap, std::string_view name, std::st
   return true;
 }
 
+namespace {
+// The stored name as two big-endian words of its first 15 bytes. The bytes
+// past a name are zero and a name holds no zero byte, so comparing the words
+// is comparing the names in byte order with a prefix first.
+struct NameKey {
+  uint64_t high, low;
+  explicit NameKey(const ListEntry& entry) {
+    static_assert(ListEntry::kNameCapacity == 15);
+    std::memcpy(&high, entry.name, 8);
+    std::memcpy(&low, entry.name + 7, 8);  // bytes 7..14; byte 7 decides nothing twice
+    high = __builtin_bswap64(high);
+    low = __builtin_bswap64(low);
+  }
+  bool operator<(const NameKey& other) const { return high != other.high ? high < other.high : low < other.low; }
+};
+}  // namespace
+
 void EntryList::SortByName() {
-  // A stable sort keeps equal names in the order found, as an exchange sort
-  // that swaps only on "greater" does.
-  std::stable_sort(index_, index_ + count_,
-                   [](const ListEntry* a, const ListEntry* b) { return NameLess(a->Name(), b->Name()); });
+  // Entries with equal names are equal in every field (a directory found by
+  // both searches), so an unstable sort in place shows what the exchange sort
+  // shows and needs no buffer beside the index.
+  std::sort(index_, index_ + count_, [](const ListEntry* a, const ListEntry* b) { return NameKey(*a) < NameKey(*b); });
 }
 
 void EntryList::Clear() {

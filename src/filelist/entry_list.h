@@ -12,8 +12,6 @@ class HeapArena;
 
 namespace zent::filelist {
 
-struct TagNode;
-
 // One entry: the stored name (a DOS name, or code 1 + "[" + name + "]" for a
 // directory) and, for a file, its size-and-date text.
 struct ListEntry {
@@ -24,12 +22,14 @@ struct ListEntry {
   char name[kNameCapacity] = {};
   uint8_t infoLength = 0;
   char info[kInfoCapacity] = {};
-  // The entry's node in the tag list; null while the entry is not tagged.
-  TagNode* tag = nullptr;
+  // The entry's node in the tag list as the tag list numbers it (see
+  // TagList); 0 while the entry is not tagged. Four bytes where a pointer
+  // takes eight and its alignment four more: a million entries take 12 MB less.
+  uint32_t tag = 0;
 
   std::string_view Name() const { return {name, nameLength}; }
   std::string_view Info() const { return {info, infoLength}; }
-  // Both texts are cut at their capacities.
+  // Both texts are cut at their capacities; the name's unused bytes are zero.
   void Assign(std::string_view newName, std::string_view newInfo);
 };
 
@@ -49,7 +49,8 @@ class EntryList {
   // The entry at a 1-based position (1..Count()).
   ListEntry& At(int position) { return *index_[position - 1]; }
   const ListEntry& At(int position) const { return *index_[position - 1]; }
-  // Stable sort in ascending byte order of the names (a prefix first).
+  // Sorts in ascending byte order of the names (a prefix first); entries of
+  // equal names keep no particular order.
   void SortByName();
   // Frees every entry; the list is empty afterwards.
   void Clear();

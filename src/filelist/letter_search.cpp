@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "filelist/list_session.h"
+#include "filelist/waiting_key.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/keyboard.h"
 
@@ -18,20 +21,26 @@ void FirstLetterSearch(ListView& view, int code) {
   if (view.Current() == view.Last()) view.Home();
   int start = view.Current();
   bool matched = false, keyWaiting = false;
-  // The highlight travels visibly down; a waiting key stops it where it is.
+  // The highlight goes down one line at a time; a waiting key stops it where
+  // it is. The walk moves a position and the window is drawn where it stops.
+  WaitingKeyWatch watch;
+  int position = start;
   do {
-    view.DownOne();
-    matched = Matches(view, view.Current(), code);
-    keyWaiting = toolkit::KeyPressed();
-  } while (view.Current() != view.Last() && !matched && !keyWaiting);
-  if (keyWaiting) {
-    toolkit::FlushKeyboard();
+    position = std::min(position + 1, view.Last());
+    matched = Matches(view, position, code);
+    keyWaiting = watch.KeyWaiting();
+  } while (position != view.Last() && !matched && !keyWaiting);
+  if (keyWaiting || matched) {
+    view.DownTo(position);
+    if (keyWaiting) toolkit::FlushKeyboard();
     return;
   }
-  if (matched) return;
-  // Wrap: from the top down to the start, which is where a fruitless search ends.
+  // Wrap: from the top down to the start, which is where a fruitless search
+  // ends (Home draws the first page afresh, whatever the walk passed).
   view.Home();
-  while (view.Current() != start && !Matches(view, view.Current(), code)) view.DownOne();
+  position = view.Current();
+  while (position != start && !Matches(view, position, code)) ++position;
+  view.DownTo(position);
 }
 
 }  // namespace zent::filelist

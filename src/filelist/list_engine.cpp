@@ -5,6 +5,7 @@
 #include "filelist/host_name_edge.h"
 #include "filelist/list_session.h"
 #include "filelist/tagging.h"
+#include "filelist/waiting_key.h"
 #include "platform/machine/machine.h"
 #include "runtime/cp437_case.h"
 #include "toolkit/colors.h"
@@ -152,9 +153,15 @@ int Act(ListSession& session, int value) {
       for (int i = 0; i < view.Visible(); ++i) view.DownOne();
       break;
     case code::kHome: view.Home(); break;
-    case code::kEnd:
-      while (view.Current() != view.Last() && !toolkit::KeyPressed()) view.DownOne();
+    case code::kEnd: {
+      // Down one at a time until the last entry or a waiting key; the
+      // window is drawn once, where the walk stops.
+      WaitingKeyWatch watch;
+      int position = view.Current();
+      while (position != view.Last() && !watch.KeyWaiting()) ++position;
+      view.DownTo(position);
       break;
+    }
     case code::kEnter:
       if (session.tagList && TagCount() == 0) ToggleTag(view.Current());
       return view.Current();

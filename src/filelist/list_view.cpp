@@ -107,6 +107,18 @@ void ListView::DownOne() {
   DrawLine(current_, true);
 }
 
+void ListView::DownTo(int position) {
+  position = std::min(position, last_);
+  if (position <= current_) return;
+  // Without a scroll the lines from the old highlight down change; after one
+  // the new highlight is the bottom line and every line changes.
+  int top = std::max(topEntry_, position - visible_ + 1);
+  int from = top == topEntry_ ? current_ : top;
+  topEntry_ = top;
+  current_ = position;
+  for (int p = from; p <= position; ++p) DrawLine(p, p == current_);
+}
+
 void ListView::Home() {
   for (int row = top_ + 1; row <= bottom_ - 1; ++row)
     for (int column = left_ + 1; column <= right_ - 1; ++column) Screen().Put(row, column, {' ', colors_.normal});

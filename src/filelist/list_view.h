@@ -23,6 +23,9 @@ class ListView {
   void DrawFirstPage(int start);
   void UpOne();
   void DownOne();
+  // Moves the highlight down to a later position (at most the last), leaving
+  // the window as that many DownOne calls would, but drawing each line once.
+  void DownTo(int position);
   // Clears the inner area, draws the first page from the first entry and highlights it.
   void Home();
   // Moves the highlight to visible line i (1..V); false when the line shows no entry.

@@ -1,5 +1,6 @@
 #include "filelist/tag_list.h"
 
+#include <cstddef>
 #include <new>
 
 #include "filelist/entry_list.h"
@@ -18,7 +19,17 @@ TagList::~TagList() {
 }
 
 bool TagList::IsTagged(const EntryList& entries, int position) const {
-  return position >= 1 && position <= entries.Count() && entries.At(position).tag != nullptr;
+  return position >= 1 && position <= entries.Count() && entries.At(position).tag != 0;
+}
+
+// Arena blocks are 16-byte aligned, so 32 bits number the nodes of an arena of up to 64 GiB.
+uint32_t TagList::NumberOf(const TagNode* node) const {
+  auto offset = static_cast<size_t>(reinterpret_cast<const std::byte*>(node) - heap_->Base());
+  return static_cast<uint32_t>(offset / 16 + 1);
+}
+
+TagNode* TagList::NodeOf(uint32_t number) const {
+  return reinterpret_cast<TagNode*>(heap_->Base() + static_cast<size_t>(number - 1) * 16);
 }
 
 void TagList::Unlink(TagNode* node) {
@@ -30,9 +41,9 @@ void TagList::Unlink(TagNode* node) {
 
 void TagList::Toggle(platform::HeapArena& heap, EntryList& entries, int position) {
   ListEntry& entry = entries.At(position);
-  if (entry.tag != nullptr) {
-    Unlink(entry.tag);
-    entry.tag = nullptr;
+  if (entry.tag != 0) {
+    Unlink(NodeOf(entry.tag));
+    entry.tag = 0;
     return;
   }
   void* block = heap.MaxAvail() < sizeof(TagNode) ? nullptr : heap.Allocate(sizeof(TagNode));
@@ -42,13 +53,13 @@ void TagList::Toggle(platform::HeapArena& heap, EntryList& entries, int position
   (last_ != nullptr ? last_->next : first_) = node;
   last_ = node;
   ++count_;
-  entry.tag = node;
+  entry.tag = NumberOf(node);
 }
 
 int TagList::TakeFirst(EntryList& entries) {
   if (first_ == nullptr) return 0;
   int position = first_->position;
-  if (position >= 1 && position <= entries.Count()) entries.At(position).tag = nullptr;
+  if (position >= 1 && position <= entries.Count()) entries.At(position).tag = 0;
   Unlink(first_);
   return position;
 }

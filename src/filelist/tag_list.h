@@ -1,6 +1,7 @@
 // The tags of the current tag list, in the order in which they were made.
-// Nodes live in the heap arena; each tagged entry points at its node, so
-// membership, tagging and untagging take constant time.
+// Nodes live in the heap arena; each tagged entry holds its node's number
+// (its place in the arena in 16-byte units, plus 1), so membership, tagging
+// and untagging take constant time.
 #pragma once
 #include <cstdint>
 
@@ -37,6 +38,8 @@ class TagList {
 
  private:
   void Unlink(TagNode* node);
+  uint32_t NumberOf(const TagNode* node) const;
+  TagNode* NodeOf(uint32_t number) const;
 
   platform::HeapArena* heap_ = nullptr;
   TagNode* first_ = nullptr;

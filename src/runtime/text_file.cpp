@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/dos/dos.h"
 #include "runtime/io_result.h"
 
@@ -278,6 +282,74 @@ void WriteLn(TextFile& file, std::string_view text) {
     return;
   }
   if (file.Put(io, text)) file.Put(io, std::string_view("\r\n", 2));
+}
+
+namespace {
+
+// The first CR or LF in [at, end), or nullptr: sixteen bytes a step where
+// the processor has SSE2, which every x86-64 has.
+const char* FirstCrOrLf(const char* at, const char* end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  for (; at < end; ++at)
+    if (*at == '\r' || *at == '\n') return at;
+  return nullptr;
+}
+
+}  // namespace
+
+void CopyTextLines(TextFile& from, TextFile& to) {
+  if (!CanRead(from, from.Io())) return;
+  detail::IoState& io = to.Io();
+  bool writable = false;  // the output is checked at the first write, as WriteLn checks it
+  auto put = [&](const char* bytes, size_t count) {
+    if (!writable && !CanWrite(to, io)) return false;
+    writable = true;
+    return to.Put(io, std::string_view(bytes, count));
+  };
+  static constexpr char kCrLf[] = "\r\n";
+  bool lineOpen = false;  // part of a line is out, its line end not yet
+  bool afterCr = false;   // a CR ended the last buffer: a LF opening the next belongs to it
+  while (from.position_ < from.end_ || from.Fill()) {
+    const char* data = from.buffer_.data();
+    const size_t end = from.end_;
+    size_t at = from.position_;
+    from.position_ = end;
+    if (afterCr) {
+      afterCr = false;
+      if (data[at] == '\n' && ++at == end) continue;
+    }
+    // [runStart, at) goes out as it stands: every line end in it is CR LF.
+    size_t runStart = at;
+    while (true) {
+      const char* lineEnd = FirstCrOrLf(data + at, data + end);
+      if (lineEnd == nullptr) {
+        if (at < end) lineOpen = true;
+        if (!put(data + runStart, end - runStart)) return;
+        break;
+      }
+      size_t i = static_cast<size_t>(lineEnd - data);
+      lineOpen = false;
+      if (*lineEnd == '\r' && i + 1 < end && data[i + 1] == '\n') {
+        at = i + 2;
+        continue;
+      }
+      // A CR or LF alone: the line so far, then CR LF in its place.
+      if (!put(data + runStart, i - runStart) || !put(kCrLf, 2)) return;
+      at = runStart = i + 1;
+      if (*lineEnd == '\r' && at == end) {
+        afterCr = true;
+        break;
+      }
+    }
+  }
+  if (lineOpen) put(kCrLf, 2);
 }
 
 }  // namespace zent::runtime

@@ -57,6 +57,7 @@ class TextFile : public FileVar {
   friend bool Eof(TextFile&);
   friend void Write(TextFile&, std::string_view);
   friend void WriteLn(TextFile&, std::string_view);
+  friend void CopyTextLines(TextFile&, TextFile&);
 };
 
 // Chooses the buffer size; meant for a closed file or right after opening.
@@ -102,5 +103,11 @@ void Write(TextFile& file, std::string_view text);
 void Write(TextFile& file, char c);
 // Writes `text` followed by CR LF.
 void WriteLn(TextFile& file, std::string_view text = {});
+
+// Copies the rest of `from` to `to` line by line, every line whole and
+// followed by CR LF (a last line without a line end gets one too): what
+// reading each line in parts and writing it with WriteLn gives. Runs of lines
+// that already end in CR LF go through in one piece.
+void CopyTextLines(TextFile& from, TextFile& to);
 
 }  // namespace zent::runtime

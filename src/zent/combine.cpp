@@ -62,18 +62,7 @@ int TagWithQuickView(const std::string& spec) {
 
 }  // namespace
 
-void CopyLines(runtime::TextFile& in, runtime::TextFile& out) {
-  char part[kLinePart];
-  while (!runtime::Eof(in)) {
-    size_t length = runtime::Read(in, part, sizeof part);
-    if (runtime::EoLn(in)) {
-      runtime::ReadLn(in);
-      runtime::WriteLn(out, std::string_view(part, length));
-    } else {
-      runtime::Write(out, std::string_view(part, length));
-    }
-  }
-}
+void CopyLines(runtime::TextFile& in, runtime::TextFile& out) { runtime::CopyTextLines(in, out); }
 
 std::string_view ExtensionOf(std::string_view name) {
   size_t slash = name.find_last_of("\\:");

@@ -112,6 +112,14 @@ TEST(DirectoryListing, SortIsByteOrderWithDirectoriesFirst) {
                                                      "AB", "AB.TXT", "ABC"}));
 }
 
+TEST(DirectoryListing, FullLengthNamesSortByTheirLastCharacters) {
+  ScriptedRun run(InDriveRoot());
+  WriteFiles(run, {"LONGNAME.TXB", "LONGNAME.TXA", "LONGNAME.TX", "LONGNAMF", "LONGNAME", "LONGNAME.T~A", "LONGNAME.DIR/X", "LONGNAME.DIQ/X"});
+  BuildEntryList("*.* NORMAL ADDDIRECTORIES", ListKind::kTag);
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[LONGNAME.DIQ]", "[LONGNAME.DIR]", "LONGNAME", "LONGNAME.TX", "LONGNAME.TXA",
+                                                     "LONGNAME.TXB", "LONGNAME.T~A", "LONGNAMF"}));
+}
+
 TEST(EntryFormat, SizeIsRightAlignedAndTwoDigitFieldsZeroFilled) {
   EXPECT_EQ(FormatSize(1234, 9), "     1234");
   EXPECT_EQ(FormatSize(0, 9), "        0");

@@ -114,6 +114,32 @@ TEST_P(TextFileReadTest, ReadInPiecesGivesEveryLineWhole) {
   }
 }
 
+// CopyTextLines writes every line whole with CR LF, whatever the buffer sizes
+// on either side (so that CR LF pairs and runs of them fall apart at buffer
+// boundaries), after what the output held already.
+TEST_P(TextFileReadTest, CopyTextLinesWritesEveryLineWholeWithCrLf) {
+  const ReadCase& c = GetParam();
+  std::string expected = "kept\r\n";
+  for (const std::string& line : c.wholeLines.empty() ? c.lines : c.wholeLines) expected += line + "\r\n";
+  for (size_t inBuffer : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, kDefaultTextBuffer, size_t{10241}}) {
+    for (size_t outBuffer : {size_t{1}, size_t{3}, size_t{65536}}) {
+      testing::ScriptedRun run;
+      run.WriteFile("INPUT.TXT", c.bytes);
+      run.WriteFile("OUTPUT.TXT", "kept\r\n");
+      TextFile in(inBuffer), out(outBuffer);
+      Assign(in, "INPUT.TXT");
+      Reset(in);
+      Assign(out, "OUTPUT.TXT");
+      Append(out);
+      CopyTextLines(in, out);
+      EXPECT_TRUE(Eof(in));
+      Close(in);
+      Close(out);
+      EXPECT_EQ(run.ReadFile("OUTPUT.TXT"), expected) << "buffers " << inBuffer << " and " << outBuffer;
+    }
+  }
+}
+
 TEST(TextFileRead, ReadingPastTheEndGivesEmptyLinesWithoutError) {
   testing::ScriptedRun run;
   run.WriteFile("INPUT.TXT", "only\r\n");

@@ -82,16 +82,22 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     entry.hostName = std::move(hostNames[i]);
     byHostName_.emplace(entry.hostName, index);
     const std::string* kept = given.NameOf(entry.hostName);
-    if (kept != nullptr && byDosName_.emplace(*kept, index).second) entry.dosName = *kept;
-    else fresh.push_back(index);
+    if (kept != nullptr && byDosName_.count(*kept) == 0) {
+      entry.dosName = *kept;
+      byDosName_.emplace(entry.dosName, index);
+    } else {
+      fresh.push_back(index);
+    }
   }
+  // The host names have moved into the entries; what is left of them goes now.
+  hostNames = {};
 
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
   // the run; a form met twice among them gives all its holders aliases.
   constexpr uint32_t kCollided = UINT32_MAX;
   std::vector<std::string> upper(fresh.size());
-  std::unordered_map<std::string, uint32_t> asIs;
+  std::unordered_map<std::string_view, uint32_t> asIs;
   for (size_t k = 0; k < fresh.size(); ++k) {
     const std::string& hostName = entries_[fresh[k]].hostName;
     bool exact = false;
@@ -108,17 +114,19 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     auto found = asIs.find(upper[k]);
     if (found != asIs.end() && found->second == k) {
       entries_[fresh[k]].dosName = upper[k];
-      byDosName_.emplace(upper[k], fresh[k]);
+      byDosName_.emplace(entries_[fresh[k]].dosName, fresh[k]);
     } else {
       needAlias.push_back(static_cast<uint32_t>(k));
     }
   }
+  asIs = {};
 
   // Last the aliases, numbered within each prefix in the sorted order of the
   // host names, on from the last number the prefix was given in the run and
   // past every name in use now or given before.
   std::vector<dosname::AliasParts> parts(needAlias.size());
   for (size_t a = 0; a < needAlias.size(); ++a) parts[a] = dosname::MakeAliasParts(upper[needAlias[a]]);
+  upper = {};
   std::vector<uint32_t> order(needAlias.size());
   for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
@@ -172,8 +180,29 @@ std::vector<const ListingEntry*> DirectoryListing::CaseMatches(std::string_view 
 }
 
 const ListingEntry* DirectoryListing::FindHost(std::string_view hostName) const {
-  auto found = byHostName_.find(std::string(hostName));
+  auto found = byHostName_.find(hostName);
   return found == byHostName_.end() ? nullptr : &entries_[found->second];
+}
+
+std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_view component) const {
+  if (component.find('~') != std::string_view::npos) return {};
+  std::string upper = dosname::UpperCase(component);
+  if (dosname::IsDeviceName(upper)) return {};
+  std::string hostName = dosname::Cp437ToHost(component);
+  struct stat directory {};
+  struct stat entry {};
+  if (stat(hostDir.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) return {};
+  std::string path = hostDir == "/" ? "/" + hostName : hostDir + "/" + hostName;
+  if (stat(path.c_str(), &entry) != 0 || (!S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))) return {};
+  auto device = given_.find(static_cast<uint64_t>(directory.st_dev));
+  if (device == given_.end()) return hostName;
+  auto names = device->second.find(static_cast<uint64_t>(directory.st_ino));
+  if (names == device->second.end()) return hostName;
+  const std::string* holder = names->second.HolderOf(upper);
+  if (holder != nullptr && *holder != hostName) return {};
+  const std::string* kept = names->second.NameOf(hostName);
+  if (kept != nullptr && *kept != upper) return {};
+  return hostName;
 }
 
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {

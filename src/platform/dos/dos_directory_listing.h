@@ -35,6 +35,11 @@ struct NameMatch {
 
 class DirectoryListing {
  public:
+  DirectoryListing() = default;
+  // The name indexes view the entries' own names: a listing stays where it was made.
+  DirectoryListing(const DirectoryListing&) = delete;
+  DirectoryListing& operator=(const DirectoryListing&) = delete;
+
   // Reads a directory, keeping the names it gave out before; nullptr when it
   // cannot be read (errno tells why).
   static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot, GivenNames& given);
@@ -54,8 +59,9 @@ class DirectoryListing {
   void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
 
   std::vector<ListingEntry> entries_;
-  std::unordered_map<std::string, uint32_t> byDosName_;
-  std::unordered_map<std::string, uint32_t> byHostName_;
+  // Keyed by views of entries_' names, which never move once assigned.
+  std::unordered_map<std::string_view, uint32_t> byDosName_;
+  std::unordered_map<std::string_view, uint32_t> byHostName_;
   // Upper-cased CP437 host names, made on the first lookup that needs them.
   mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
   mutable bool upperHostReady_ = false;
@@ -66,6 +72,15 @@ class ListingCache {
   // The current listing of a directory; nullptr when it cannot be read.
   std::shared_ptr<const DirectoryListing> Get(const std::string& hostDir, bool isRoot);
   void Clear() { slots_.clear(); }
+  // The host name a name component reaches in a directory, told without
+  // reading the directory where the name rule leaves no choice: the host
+  // entry of exactly that name (a regular file or a directory, a link
+  // counting as what it leads to). The rule's first choice, the entry whose
+  // DOS name or alias is the component, can be another entry only when the
+  // component may be an alias (it holds a "~") or names a device, or when
+  // the directory gave out its upper-case form, or another name to that
+  // entry, earlier in the run. Empty when the directory has to be read.
+  std::string ExactEntry(const std::string& hostDir, std::string_view component) const;
   // How long after its last change a directory's listing may be kept: a
   // change within the same timestamp tick would not show in its key.
   void SetTrustMargin(int64_t nanoseconds) { trustAfterNs_ = nanoseconds; }

@@ -113,6 +113,14 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
     std::shared_ptr<const DirectoryListing> listing;
     NameMatch match;
     if (listed) {
+      // An entry of exactly the name typed needs no reading of a directory
+      // that may hold a million names.
+      std::string exact = dos.listings.ExactEntry(host, component);
+      if (!exact.empty()) {
+        out.hostParts.push_back(std::move(exact));
+        host = JoinHost(host, out.hostParts.back());
+        continue;
+      }
       listing = dos.listings.Get(host, out.hostParts.empty());
       if (listing) match = listing->Match(component);
     }
