@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 #include "runtime/text_file.h"
 #include "zent/combine.h"
 #include "zent/combine_files.h"

@@ -15,8 +15,8 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_state.h"
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

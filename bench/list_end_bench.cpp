@@ -12,8 +12,8 @@
 #include "filelist/filelist_state.h"
 #include "filelist/list_engine.h"
 #include "platform/dos/dos.h"
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace {
 

@@ -41,7 +41,12 @@ void BM_PeakWithTagListShown(benchmark::State& state) {
   for (auto _ : state) peak = PeakOf(Helper() + " list '" + directory.string() + "'");
   Report(state, peak);
 }
-BENCHMARK(BM_PeakWithTagListShown)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PeakWithTagListShown)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 void BM_PeakOfLsLong(benchmark::State& state) {
   fs::path directory = bench::Directories().Directory(static_cast<int>(state.range(0)));

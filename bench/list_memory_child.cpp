@@ -20,8 +20,8 @@
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int PrintPeak(char** argv) {
     _exit(127);
   }
   int status = 0;
-  rusage usage {};
+  rusage usage{};
   bool ok = wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::printf("%lld\n", ok ? static_cast<long long>(usage.ru_maxrss) * 1024 : -1LL);
   return 0;

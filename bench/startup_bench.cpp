@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "bench_directories.h"
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 #include "zent/startup.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_state.h"
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace {
 
@@ -91,6 +91,12 @@ void BM_LsLong(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * files);
 }
-BENCHMARK(BM_LsLong)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LsLong)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(size >= config::kConfigRecordSize);
   const config::ConfigState& state = config::Config();
   Require(std::memcmp(&state.record, data, config::kConfigRecordSize) == 0);
-  Require(std::memcmp(state.reserved.data(), data + offsetof(config::ConfigRecord, reserved),
-                      config::kReservedBytes) == 0);
+  Require(std::memcmp(state.reserved.data(), data + offsetof(config::ConfigRecord, reserved), config::kReservedBytes) ==
+          0);
   // Stored back and read again, the working values are what they were.
   config::ConfigRecord stored = state.record;
   config::EntriesToRecord(state.programs, state.reserved, stored);

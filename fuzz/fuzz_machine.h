@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace zent::fuzz {
 

@@ -18,8 +18,12 @@ using zent::platform::KeySequence;
 
 const KeyDecoder& Decoder(bool withTerminalStrings) {
   static const KeyDecoder plain;
-  static const KeyDecoder withStrings({{"\x1bOP", 0x3B00}, {"\x1b[11~", 0x3B00}, {"\x1b[2~", 0x5200},
-                                       {"\x7f", 0x0E08}, {"\x1b[E", 0x4C00}, {"\x1b[1;5", 0}});
+  static const KeyDecoder withStrings({{"\x1bOP", 0x3B00},
+                                       {"\x1b[11~", 0x3B00},
+                                       {"\x1b[2~", 0x5200},
+                                       {"\x7f", 0x0E08},
+                                       {"\x1b[E", 0x4C00},
+                                       {"\x1b[1;5", 0}});
   return withTerminalStrings ? withStrings : plain;
 }
 

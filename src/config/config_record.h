@@ -67,8 +67,7 @@ using ReservedBlock = std::array<uint8_t, kReservedBytes>;
 ConfigRecord NewConfigRecord();
 
 // Working values from a record image (texts cut to their capacities) and back.
-void RecordToEntries(const ConfigRecord& record, std::array<ExternalProgramEntry, 3>& entries,
-                     ReservedBlock& reserved);
+void RecordToEntries(const ConfigRecord& record, std::array<ExternalProgramEntry, 3>& entries, ReservedBlock& reserved);
 void EntriesToRecord(const std::array<ExternalProgramEntry, 3>& entries, const ReservedBlock& reserved,
                      ConfigRecord& record);
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/machine/machine.h"
 #include "platform/host/terminal/terminal_host.h"
+#include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 
 namespace zent::entry {
@@ -17,17 +17,12 @@ int ProgramMain(const ProgramInfo& program, int argc, char** argv,
                 const std::function<int(const std::vector<std::string>&)>& body) {
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
-    case CommandLine::Action::kHelp:
-      std::fputs(UsageText(program).c_str(), stdout);
-      return 0;
-    case CommandLine::Action::kVersion:
-      std::fputs(VersionText(program).c_str(), stdout);
-      return 0;
+    case CommandLine::Action::kHelp: std::fputs(UsageText(program).c_str(), stdout); return 0;
+    case CommandLine::Action::kVersion: std::fputs(VersionText(program).c_str(), stdout); return 0;
     case CommandLine::Action::kBadOption:
       std::fputs(BadOptionText(program, line.badOption).c_str(), stderr);
       return kBadOptionExit;
-    case CommandLine::Action::kRun:
-      break;
+    case CommandLine::Action::kRun: break;
   }
   if (!platform::StdioIsTerminal()) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", program.name.c_str());

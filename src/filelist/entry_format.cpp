@@ -17,8 +17,8 @@ std::string FormatStamp(uint16_t date, uint16_t time) {
   int minute = (time >> 5) & 0x3F;
   char letter = hour >= 12 ? 'p' : 'a';
   if (hour > 12) hour -= 12;
-  return FormatSize(month, 2) + "-" + FormatSize(day, 2) + "-" + FormatSize(year % 100, 2) + " " +
-         FormatSize(hour, 2) + ":" + FormatSize(minute, 2) + letter;
+  return FormatSize(month, 2) + "-" + FormatSize(day, 2) + "-" + FormatSize(year % 100, 2) + " " + FormatSize(hour, 2) +
+         ":" + FormatSize(minute, 2) + letter;
 }
 
 }  // namespace zent::filelist

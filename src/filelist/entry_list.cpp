@@ -36,8 +36,8 @@ EntryList::~EntryList() { Clear(); }
 
 bool EntryList::GrowIndex() {
   // Double the index; when the arena cannot hold a doubled one, grow by a little.
-  for (int capacity : {indexCapacity_ == 0 ? kFirstIndexCapacity : indexCapacity_ * 2,
-                       indexCapacity_ + kFirstIndexCapacity}) {
+  for (int capacity :
+       {indexCapacity_ == 0 ? kFirstIndexCapacity : indexCapacity_ * 2, indexCapacity_ + kFirstIndexCapacity}) {
     void* block = heap_->Allocate(static_cast<size_t>(capacity) * sizeof(ListEntry*));
     if (block == nullptr) continue;
     auto** grown = static_cast<ListEntry**>(block);
@@ -55,7 +55,8 @@ bool EntryList::AddChunk() {
   size_t room = heap_->MaxAvail();
   if (room < sizeof(Chunk) + sizeof(ListEntry)) return false;
   int wanted = lastChunk_ == nullptr ? kFirstChunkEntries : std::min(lastChunk_->capacity * 2, kChunkEntries);
-  int capacity = static_cast<int>(std::min<size_t>(static_cast<size_t>(wanted), (room - sizeof(Chunk)) / sizeof(ListEntry)));
+  int capacity =
+      static_cast<int>(std::min<size_t>(static_cast<size_t>(wanted), (room - sizeof(Chunk)) / sizeof(ListEntry)));
   void* block = heap_->Allocate(sizeof(Chunk) + static_cast<size_t>(capacity) * sizeof(ListEntry));
   if (block == nullptr) return false;
   auto* chunk = new (block) Chunk{nullptr, capacity, 0};

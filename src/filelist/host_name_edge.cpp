@@ -23,8 +23,7 @@ std::string DosNameOf(int position) {
 
 }  // namespace
 
-HostNameEdge::HostNameEdge(const ListWindow& window)
-    : row_(window.bottom), left_(window.left), right_(window.right) {
+HostNameEdge::HostNameEdge(const ListWindow& window) : row_(window.bottom), left_(window.left), right_(window.right) {
   for (int column = left_ + 1; column <= right_ - 1; ++column) edge_.push_back(Screen().At(row_, column));
 }
 

@@ -168,10 +168,8 @@ int Act(ListSession& session, int value) {
     case code::kEsc:
       if (session.tagList) DropTags();
       return 0;
-    case code::kLeft:
-      return kPickLeft;
-    case code::kRight:
-      return kPickRight;
+    case code::kLeft: return kPickLeft;
+    case code::kRight: return kPickRight;
     default: break;
   }
   return 0;

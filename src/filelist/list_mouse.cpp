@@ -82,8 +82,7 @@ int HandleListMouse(ListSession& session, const toolkit::ZoneEvent& event) {
       }
       session.dragState = false;
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -12,14 +12,14 @@ constexpr size_t kListSpecCapacity = 79;
 using ListSpec = runtime::Text<kListSpecCapacity>;
 
 struct ListSettings {
-  runtime::Text<79> mask;       // the search pattern (before the first blank)
-  runtime::Text<79> dirPrefix;  // put in front of the mask; empty: the current directory
-  uint8_t attrMask = 0;         // attribute bits asked for by the attribute words
-  bool noExtension = false;     // NOEXTENSION
-  bool normalFiles = false;     // NORMAL
-  bool showSizeDate = false;    // SIZE&DATE
-  bool addDirectories = false;  // ADDDIRECTORIES
-  runtime::Text<79> seed;       // SEED= value
+  runtime::Text<79> mask;            // the search pattern (before the first blank)
+  runtime::Text<79> dirPrefix;       // put in front of the mask; empty: the current directory
+  uint8_t attrMask = 0;              // attribute bits asked for by the attribute words
+  bool noExtension = false;          // NOEXTENSION
+  bool normalFiles = false;          // NORMAL
+  bool showSizeDate = false;         // SIZE&DATE
+  bool addDirectories = false;       // ADDDIRECTORIES
+  runtime::Text<79> seed;            // SEED= value
   runtime::Text<80> savedExtension;  // with NOEXTENSION: the mask from its first "."
 };
 

@@ -12,8 +12,8 @@ namespace {
 // Stores a window; `headingSlack` is how much narrower than W the heading must
 // be to fit (0 for the pick window, 1 for the tag window, whose first column
 // holds the tag marks).
-void SetWindow(ListWindow& window, int left, int top, int right, int bottom, uint8_t style,
-               std::string_view heading, int headingSlack) {
+void SetWindow(ListWindow& window, int left, int top, int right, int bottom, uint8_t style, std::string_view heading,
+               int headingSlack) {
   int lastRow = std::max(25, platform::CurrentMachine().Video().Rows());
   left = std::min(left, 80);
   right = std::min(right, 80);

@@ -52,7 +52,8 @@ void StartCall(std::string_view source, std::string_view destination) {
 bool SameFile(std::string_view first, std::string_view second) {
   std::string firstHost, secondHost;
   if (platform::HostPathOf(first, firstHost) != 0 || platform::HostPathOf(second, secondHost) != 0) return false;
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (stat(firstHost.c_str(), &a) != 0 || stat(secondHost.c_str(), &b) != 0) return false;
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

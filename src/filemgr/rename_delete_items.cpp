@@ -70,8 +70,7 @@ void RenameOne(std::string_view name) {
     state.renameAborted = true;
     return;
   }
-  if (platform::DosRename(name, newName) != 0)
-    ShowFileError("Renaming File! => " + std::string(name), "File Access");
+  if (platform::DosRename(name, newName) != 0) ShowFileError("Renaming File! => " + std::string(name), "File Access");
   SetRestingField();
 }
 

@@ -12,8 +12,8 @@ namespace zent::runner {
 
 namespace {
 
-constexpr size_t kRoom = 256;         // added to the old block's size for the new entry
-constexpr size_t kEntryLimit = 255;   // longest entry copied (and longest prompt entry)
+constexpr size_t kRoom = 256;        // added to the old block's size for the new entry
+constexpr size_t kEntryLimit = 255;  // longest entry copied (and longest prompt entry)
 
 // Appends an entry and its NUL.
 size_t PutEntry(uint8_t* block, size_t at, std::string_view entry) {

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 #include "platform/memory/expanded_memory.h"
 #include "platform/memory/extended_memory.h"
-#include "platform/machine/machine.h"
 #include "runner/runner_state.h"
 
 namespace zent::runner {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/dos/dos.h"
-#include "platform/memory/dos_memory.h"
 #include "platform/exec/environment.h"
 #include "platform/exec/exec.h"
+#include "platform/memory/dos_memory.h"
 #include "runner/runner_state.h"
 #include "runner/swap_image.h"
 #include "runtime/exit_chain.h"

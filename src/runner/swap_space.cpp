@@ -5,9 +5,9 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_ending_signal_files.h"
+#include "platform/machine/machine.h"
 #include "platform/memory/expanded_memory.h"
 #include "platform/memory/extended_memory.h"
-#include "platform/machine/machine.h"
 #include "runner/drive_kind.h"
 #include "runner/runner_state.h"
 #include "runner/swap_runner.h"
@@ -78,8 +78,7 @@ bool AcquireFile(RunnerState& state, std::string_view swapFileName, const Runner
   // replaced, a planted link removed; the handle is read-write and never
   // inherited by the child.
   uint16_t handle = 0;
-  if (platform::DosCreatePrivate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) !=
-      platform::doserr::kOk)
+  if (platform::DosCreatePrivate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) != platform::doserr::kOk)
     return false;
   state.fileHandle = handle;
   state.usingFile = true;

@@ -1,6 +1,5 @@
 #include "runtime/exit_chain.h"
 
-
 #include "platform/machine/machine.h"
 
 namespace zent::runtime {

@@ -49,7 +49,7 @@ using ExitProc = std::function<void()>;
 
 // The exit state of the current run (kept in the current machine).
 struct ExitState {
-  ExitProc exitProc;     // head of the chain; each procedure calls the one it replaced
+  ExitProc exitProc;  // head of the chain; each procedure calls the one it replaced
   int exitCode = 0;
   bool errorAddr = false;  // set by a fatal run-time error
 };

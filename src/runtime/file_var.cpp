@@ -7,8 +7,7 @@
 namespace zent::runtime {
 
 FileVar::~FileVar() {
-  if (IsOpen() && platform::HasCurrentMachine() && &platform::CurrentMachine() == owner_)
-    platform::DosClose(handle_);
+  if (IsOpen() && platform::HasCurrentMachine() && &platform::CurrentMachine() == owner_) platform::DosClose(handle_);
 }
 
 void FileVar::Opened(uint16_t handle, FileState state) {

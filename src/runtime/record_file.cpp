@@ -15,12 +15,9 @@ bool CanUse(const RecordFile& file) {
 
 platform::OpenMode AccessFromFileMode() {
   switch (FileMode() & 0x07) {
-    case 0:
-      return platform::OpenMode::kRead;
-    case 1:
-      return platform::OpenMode::kWrite;
-    default:
-      return platform::OpenMode::kReadWrite;
+    case 0: return platform::OpenMode::kRead;
+    case 1: return platform::OpenMode::kWrite;
+    default: return platform::OpenMode::kReadWrite;
   }
 }
 

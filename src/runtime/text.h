@@ -14,8 +14,8 @@ class Text {
 
   Text() = default;
   Text(std::string_view s) : value_(s.data(), std::min(s.size(), N)) {}  // NOLINT: implicit like a string
-  Text(const char* s) : Text(std::string_view(s)) {}                      // NOLINT
-  Text(const std::string& s) : Text(std::string_view(s)) {}               // NOLINT
+  Text(const char* s) : Text(std::string_view(s)) {}                     // NOLINT
+  Text(const std::string& s) : Text(std::string_view(s)) {}              // NOLINT
 
   Text& operator=(std::string_view s) {
     // A value that is (part of) this text itself is copied first.

@@ -77,12 +77,8 @@ uint16_t TextFile::Open(OpenKind kind) {
   uint16_t handle = 0;
   uint16_t code = 0;
   switch (kind) {
-    case OpenKind::kRead:
-      code = platform::DosOpen(name_, platform::OpenMode::kRead, handle);
-      break;
-    case OpenKind::kCreate:
-      code = platform::DosCreate(name_, 0, handle);
-      break;
+    case OpenKind::kRead: code = platform::DosOpen(name_, platform::OpenMode::kRead, handle); break;
+    case OpenKind::kCreate: code = platform::DosCreate(name_, 0, handle); break;
     case OpenKind::kAppend:
       // Read access too: the last block is searched for a Ctrl-Z.
       code = platform::DosOpen(name_, platform::OpenMode::kReadWrite, handle);
@@ -141,8 +137,8 @@ void Append(TextFile& file) {
   uint16_t code = platform::DosSeek(file.handle_, 0, platform::SeekFrom::kEnd, size);
   uint64_t start = size > kAppendScan ? size - kAppendScan : 0;
   uint64_t position = 0;
-  if (code == 0 && size > 0) code = platform::DosSeek(file.handle_, static_cast<int64_t>(start),
-                                                       platform::SeekFrom::kStart, position);
+  if (code == 0 && size > 0)
+    code = platform::DosSeek(file.handle_, static_cast<int64_t>(start), platform::SeekFrom::kStart, position);
   if (code == 0 && size > 0) {
     char tail[kAppendScan];
     uint32_t done = 0;

@@ -15,9 +15,7 @@ struct ColorPair {
 
 // An attribute of a foreground (0-15) and a background; backgrounds above 7
 // keep only their low three bits, as the text mode cannot show them.
-constexpr uint8_t ColorAttr(uint8_t fg, uint8_t bg) {
-  return static_cast<uint8_t>(((bg & 0x07) << 4) | (fg & 0x0F));
-}
+constexpr uint8_t ColorAttr(uint8_t fg, uint8_t bg) { return static_cast<uint8_t>(((bg & 0x07) << 4) | (fg & 0x0F)); }
 
 // The current colour pair.
 ColorPair& CurrentColors();

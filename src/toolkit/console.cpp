@@ -69,18 +69,12 @@ void Write(std::string_view text) {
   video.cursorRow = std::clamp(video.cursorRow, w.top, w.bottom);
   for (unsigned char c : text) {
     switch (c) {
-      case 7:
-        platform::CurrentMachine().Bell();
-        break;
+      case 7: platform::CurrentMachine().Bell(); break;
       case 8:
         if (video.cursorColumn > w.left) --video.cursorColumn;
         break;
-      case 10:
-        LineFeed(w, s.textAttr);
-        break;
-      case 13:
-        video.cursorColumn = w.left;
-        break;
+      case 10: LineFeed(w, s.textAttr); break;
+      case 13: video.cursorColumn = w.left; break;
       default:
         video.Put(video.cursorRow, video.cursorColumn, {c, s.textAttr});
         if (++video.cursorColumn > w.right) {

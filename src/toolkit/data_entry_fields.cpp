@@ -78,9 +78,12 @@ void SetPicture(std::string_view picture) {
   for (; i < picture.size() && picture[i] != ' '; ++i) {
     switch (picture[i]) {
       case '!': field->upperCase = true; break;
-      case 'K': case 'k': field->replaceOnFirstKey = true; break;
-      case 'Z': case 'z': field->zeroBlank = true; break;
-      case 'M': case 'm': choices = true; break;
+      case 'K':
+      case 'k': field->replaceOnFirstKey = true; break;
+      case 'Z':
+      case 'z': field->zeroBlank = true; break;
+      case 'M':
+      case 'm': choices = true; break;
       default: break;
     }
   }
@@ -103,7 +106,6 @@ void BindFunctionKey(uint8_t scan, std::function<void()> proc) {
   if (scan < platform::scan::kF1 || scan > platform::scan::kAltF1 + 9) return;
   DataEntry().functionKeys[scan] = std::move(proc);
 }
-
 
 void SetBellOnFull(bool on) { DataEntry().bellOnFull = on; }
 void SetEscEndsRead(bool on) { DataEntry().escEndsRead = on; }

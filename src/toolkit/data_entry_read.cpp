@@ -149,9 +149,7 @@ class Reader {
       case 27:
         if (DataEntry().escEndsRead) Abandon(code);
         return;
-      case kCtrlW:
-        Complete(readcode::kSaveAndExit, code);
-        return;
+      case kCtrlW: Complete(readcode::kSaveAndExit, code); return;
       case kCtrlU:
         Editor().Restore();
         Draw(current_, true);
@@ -163,15 +161,12 @@ class Reader {
           MoveTo(current_ + 1);
         }
         return;
-      case 9:
-        MoveTo((current_ + 1) % Count());
-        return;
+      case 9: MoveTo((current_ + 1) % Count()); return;
       case 8:
         Editor().Backspace();
         Draw(current_, true);
         return;
-      default:
-        break;
+      default: break;
     }
     if (ch < 32) return;
     TypeResult typed = Editor().Type(ch, DataEntry().insertMode);
@@ -217,12 +212,8 @@ class Reader {
       case sc::kTab:  // Shift-Tab
         MoveTo((current_ + Count() - 1) % Count());
         return;
-      case sc::kHome:
-        e.Home();
-        return;
-      case sc::kEnd:
-        e.End();
-        return;
+      case sc::kHome: e.Home(); return;
+      case sc::kEnd: e.End(); return;
       case sc::kDel:
         e.Delete();
         Draw(current_, true);
@@ -233,8 +224,7 @@ class Reader {
         if (platform::CurrentMachine().Video().CursorVisible()) SetCursorShape(InsertModeCursorShape());
         return;
       }
-      default:
-        return;
+      default: return;
     }
   }
 

@@ -11,12 +11,12 @@ namespace zent::toolkit::detail {
 struct FieldDefinition {
   int column = 1, row = 1;  // of the prompt
   std::string prompt;
-  std::string* text = nullptr;     // a text field's variable
-  uint8_t* number = nullptr;       // a number field's variable
+  std::string* text = nullptr;  // a text field's variable
+  uint8_t* number = nullptr;    // a number field's variable
   int width = 1;
-  bool upperCase = false;          // "@!"
-  bool replaceOnFirstKey = false;  // "@K"
-  bool zeroBlank = false;          // "@Z"
+  bool upperCase = false;            // "@!"
+  bool replaceOnFirstKey = false;    // "@K"
+  bool zeroBlank = false;            // "@Z"
   std::vector<std::string> choices;  // "@M"
   bool hasRange = false;
   long low = 0, high = 255;

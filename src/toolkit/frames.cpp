@@ -91,8 +91,10 @@ FrameChars FrameSet(uint8_t style) {
 uint8_t VerticalFrameChar(uint8_t set) {
   switch (set & framestyle::kSetMask) {
     case 0: return ' ';
-    case 1: case 5: return 179;
-    case 2: case 4: return 186;
+    case 1:
+    case 5: return 179;
+    case 2:
+    case 4: return 186;
     case 3: return 219;
     default: return 255;
   }

@@ -51,11 +51,10 @@ uint8_t KindOf(const platform::MouseEvent& e, bool leftDown) {
              : e.button == MouseButton::kWheelDown ? mouseev::kWheelDown
                                                    : 0;
     case MouseAction::kRelease:
-      return e.button == MouseButton::kLeft ? mouseev::kLeftRelease
+      return e.button == MouseButton::kLeft    ? mouseev::kLeftRelease
              : e.button == MouseButton::kRight ? mouseev::kRightRelease
                                                : 0;
-    case MouseAction::kMotion:
-      return (e.button == MouseButton::kLeft || leftDown) ? mouseev::kLeftDrag : 0;
+    case MouseAction::kMotion: return (e.button == MouseButton::kLeft || leftDown) ? mouseev::kLeftDrag : 0;
   }
   return 0;
 }

@@ -9,17 +9,16 @@
 namespace zent::toolkit {
 
 namespace mouseev {
-constexpr uint8_t kLeftPress = 0x01, kLeftRelease = 0x02, kRightPress = 0x04, kRightRelease = 0x08,
-                  kLeftDrag = 0x10, kWheelUp = 0x20, kWheelDown = 0x40, kWheel = kWheelUp | kWheelDown,
-                  kAnyRelease = kLeftRelease | kRightRelease,
-                  kLeftDownOrDrag = kLeftPress | kLeftDrag;
+constexpr uint8_t kLeftPress = 0x01, kLeftRelease = 0x02, kRightPress = 0x04, kRightRelease = 0x08, kLeftDrag = 0x10,
+                  kWheelUp = 0x20, kWheelDown = 0x40, kWheel = kWheelUp | kWheelDown,
+                  kAnyRelease = kLeftRelease | kRightRelease, kLeftDownOrDrag = kLeftPress | kLeftDrag;
 }
 
 constexpr int kDoubleClickTicks = 5;
 
 struct ZoneEvent {
-  int zone = 0;        // id given to AddZone
-  uint8_t kind = 0;    // one mouseev bit
+  int zone = 0;      // id given to AddZone
+  uint8_t kind = 0;  // one mouseev bit
   int column = 0, row = 0;
   bool doubleClick = false;  // a left release: the second on this zone within 5 ticks
   bool leftDown = false;     // left button still held after this event

@@ -28,8 +28,7 @@ PushedWindow::~PushedWindow() {
   if (EndsNormally() && !kept_) PopWindow();
 }
 
-TriedWindow::TriedWindow(int left, int top, int right, int bottom)
-    : saved_(TryPushWindow(left, top, right, bottom)) {}
+TriedWindow::TriedWindow(int left, int top, int right, int bottom) : saved_(TryPushWindow(left, top, right, bottom)) {}
 
 TriedWindow::~TriedWindow() {
   if (EndsNormally() && saved_) PopWindow();

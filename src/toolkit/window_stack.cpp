@@ -30,7 +30,8 @@ bool TryPushWindow(int left, int top, int right, int bottom) {
   SavedWindow saved{std::max(left, 1), std::max(top, 1), std::min(right, platform::kScreenColumns),
                     std::min(bottom, video.Rows()), nullptr};
   if (saved.right >= saved.left && saved.bottom >= saved.top) {
-    size_t count = static_cast<size_t>(saved.right - saved.left + 1) * static_cast<size_t>(saved.bottom - saved.top + 1);
+    size_t count =
+        static_cast<size_t>(saved.right - saved.left + 1) * static_cast<size_t>(saved.bottom - saved.top + 1);
     void* block = machine.Heap().Allocate(count * sizeof(platform::Cell));
     if (block == nullptr) return false;
     saved.cells = static_cast<platform::Cell*>(block);
@@ -44,7 +45,8 @@ bool TryPushWindow(int left, int top, int right, int bottom) {
 }
 
 void PushWindow(int left, int top, int right, int bottom) {
-  if (!TryPushWindow(left, top, right, bottom)) FatalError(fatal::kInsufficientMemory, "Insufficient Memory [PushWindow]");
+  if (!TryPushWindow(left, top, right, bottom))
+    FatalError(fatal::kInsufficientMemory, "Insufficient Memory [PushWindow]");
 }
 
 void DropWindow() {

@@ -158,31 +158,21 @@ Action ExtendedKey(uint8_t scan, bool horizontal, Bar& bar, MenuSession& session
     case sc::kTab:  // Shift-Tab
       bar.Previous();
       return {};
-    case sc::kPgUp:
-      return horizontal ? SideExit(menukey::kPgUp) : Action{};
-    case sc::kPgDn:
-      return horizontal ? SideExit(menukey::kPgDn) : Action{};
-    case sc::kHome:
-      return horizontal ? SideExit(menukey::kHome) : Action{};
-    case sc::kEnd:
-      return horizontal ? SideExit(menukey::kEnd) : Action{};
-    default:
-      return {};
+    case sc::kPgUp: return horizontal ? SideExit(menukey::kPgUp) : Action{};
+    case sc::kPgDn: return horizontal ? SideExit(menukey::kPgDn) : Action{};
+    case sc::kHome: return horizontal ? SideExit(menukey::kHome) : Action{};
+    case sc::kEnd: return horizontal ? SideExit(menukey::kEnd) : Action{};
+    default: return {};
   }
 }
 
 Action OrdinaryKey(uint8_t ch, const std::vector<MenuItem>& items, Bar& bar) {
   switch (ch) {
-    case 13:
-      return {Outcome::kChoose, menukey::kEnter};
-    case 27:
-      return Escape();
+    case 13: return {Outcome::kChoose, menukey::kEnter};
+    case 27: return Escape();
     case ' ':
-    case '\t':
-      bar.Next();
-      return {};
-    default:
-      break;
+    case '\t': bar.Next(); return {};
+    default: break;
   }
   uint8_t letter = runtime::UpCase(ch);
   for (size_t i = 0; i < items.size(); ++i) {

@@ -95,21 +95,36 @@ void SetClockOptions(std::string_view options) {
   bool found = true;
   while (found) {
     found = false;
-    if (TakeWord(text, "HH:MM ")) { slot.format = static_cast<uint8_t>((slot.format & 0x80) | 1); found = true; }
+    if (TakeWord(text, "HH:MM ")) {
+      slot.format = static_cast<uint8_t>((slot.format & 0x80) | 1);
+      found = true;
+    }
     if (text.find("HH:MM:SS ") == std::string::npos && TakeWord(text, "MM:SS ")) {
       slot.format = static_cast<uint8_t>((slot.format & 0x80) | 2);
       found = true;
     }
-    if (TakeWord(text, "HH:MM:SS ")) { slot.format = static_cast<uint8_t>(slot.format & 0x80); found = true; }
+    if (TakeWord(text, "HH:MM:SS ")) {
+      slot.format = static_cast<uint8_t>(slot.format & 0x80);
+      found = true;
+    }
     if (TakeWord(text, "ELAPSED TIME ")) {
       double ticks = platform::CurrentMachine().TickCount();
       slot.base = static_cast<uint32_t>(std::trunc(std::trunc(ticks / 18.2065) * 18.2065));
       found = true;
     }
     if (TakeWord(text, "TOD ")) found = true;
-    if (TakeWord(text, "MILITARY ")) { slot.military = true; found = true; }
-    if (TakeWord(text, "AMPM ")) { slot.military = false; found = true; }
-    if (TakeWord(text, "BLINK ")) { slot.format ^= 0x80; found = true; }
+    if (TakeWord(text, "MILITARY ")) {
+      slot.military = true;
+      found = true;
+    }
+    if (TakeWord(text, "AMPM ")) {
+      slot.military = false;
+      found = true;
+    }
+    if (TakeWord(text, "BLINK ")) {
+      slot.format ^= 0x80;
+      found = true;
+    }
   }
 }
 
@@ -173,11 +188,8 @@ std::string FormatClock(const ClockSlot& slot, uint32_t ticks) {
       text = text.substr(0, 5);
       if (x % 2 == 0) text[2] = ' ';
       break;
-    case 2:
-      text = text.substr(3, 5);
-      break;
-    default:
-      break;
+    case 2: text = text.substr(3, 5); break;
+    default: break;
   }
   std::string result = " " + text + suffix + " ";
   if (result.size() > 14) result.resize(14);

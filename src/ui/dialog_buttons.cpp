@@ -47,8 +47,7 @@ ButtonRow BuildButtonRow(std::string_view source, uint8_t padding, bool color) {
   return row;
 }
 
-void DrawButton(const ButtonRow& row, size_t index, int column, int rowY, bool selected,
-                const ButtonColors& colors) {
+void DrawButton(const ButtonRow& row, size_t index, int column, int rowY, bool selected, const ButtonColors& colors) {
   platform::VideoMemory& video = platform::CurrentMachine().Video();
   const ButtonEntry& button = row.buttons[index];
   int face = column + button.start - 1;

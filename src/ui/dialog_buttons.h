@@ -41,7 +41,6 @@ struct ButtonColors {
 };
 
 // Draws button `index` of the row, whose text starts at (column, row).
-void DrawButton(const ButtonRow& row, size_t index, int column, int rowY, bool selected,
-                const ButtonColors& colors);
+void DrawButton(const ButtonRow& row, size_t index, int column, int rowY, bool selected, const ButtonColors& colors);
 
 }  // namespace zent::ui

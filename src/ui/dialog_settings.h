@@ -26,7 +26,7 @@ struct DialogSettings {
   uint16_t savedCursorShape = 0;
 
   // --- String menus ---
-  uint8_t menuColumn = 255, menuRow = 255;  // 255 centres on that axis
+  uint8_t menuColumn = 255, menuRow = 255;                     // 255 centres on that axis
   uint8_t menuFrameStyle = toolkit::framestyle::kSingleLines;  // 0: no frame
   runtime::Text<80> menuTitle;
   // All four 0: the colours current at the call, for that call only.
@@ -34,8 +34,8 @@ struct DialogSettings {
   // Both 0: the field-highlight colour, else white on black, for that call only.
   uint8_t hotLetterFg = 0, hotLetterBg = 0;
   char itemSeparator = ';';
-  uint8_t menuMargin = 0;        // blank columns between a menu frame and its text
-  bool keepMenuScreen = false;   // on: string menus neither save nor restore the screen
+  uint8_t menuMargin = 0;       // blank columns between a menu frame and its text
+  bool keepMenuScreen = false;  // on: string menus neither save nor restore the screen
 
   bool started = false;
 };

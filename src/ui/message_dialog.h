@@ -31,8 +31,8 @@ uint8_t MessageDialog(std::string_view text, std::string_view companion);
 namespace boxstyle {
 namespace fs = toolkit::framestyle;
 constexpr uint8_t kQuestion = fs::Style(fs::kDoubleSides, fs::kShadeLight | fs::kExplode | fs::kShadow);  // 228
-constexpr uint8_t kInformation = fs::Style(fs::kDoubleSides, fs::kShadeLight | fs::kShadow);             // 164
-constexpr uint8_t kPlain = fs::Style(fs::kDoubleSides, fs::kExplode | fs::kShadow);                      // 196
+constexpr uint8_t kInformation = fs::Style(fs::kDoubleSides, fs::kShadeLight | fs::kShadow);              // 164
+constexpr uint8_t kPlain = fs::Style(fs::kDoubleSides, fs::kExplode | fs::kShadow);                       // 196
 }  // namespace boxstyle
 
 void SetDialogTitle(uint8_t row, uint8_t style, std::string_view title);

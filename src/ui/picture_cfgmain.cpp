@@ -73,12 +73,11 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const PictureSource kCfgMainSource = {
-    .name = "CFGMAIN",
-    .kind = PictureKind::kFullScreen,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend,
-    .menu = MenuRectangle{2, 2, 30, 2, 0x5F}};
+const PictureSource kCfgMainSource = {.name = "CFGMAIN",
+                                      .kind = PictureKind::kFullScreen,
+                                      .text = kText,
+                                      .colors = kColors,
+                                      .legend = kLegend,
+                                      .menu = MenuRectangle{2, 2, 30, 2, 0x5F}};
 
 }  // namespace zent::ui

@@ -30,15 +30,14 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 
 }  // namespace
 
-const PictureSource kCoprNoteSource = {
-    .name = "COPRNOTE",
-    .kind = PictureKind::kWindow,
-    .top = 3,
-    .left = 1,
-    .bottom = 6,
-    .right = 80,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+const PictureSource kCoprNoteSource = {.name = "COPRNOTE",
+                                       .kind = PictureKind::kWindow,
+                                       .top = 3,
+                                       .left = 1,
+                                       .bottom = 6,
+                                       .right = 80,
+                                       .text = kText,
+                                       .colors = kColors,
+                                       .legend = kLegend};
 
 }  // namespace zent::ui

@@ -59,15 +59,14 @@ bbGGGGbbGGGGGGGGGGbbbbGGGGGGGGGGGGGGbbbGGGGGGGbbGGGGGGGGGGGGGGGGGGGGbbbb
 
 }  // namespace
 
-const PictureSource kExpDataSource = {
-    .name = "EXPDATA",
-    .kind = PictureKind::kWindow,
-    .top = 5,
-    .left = 5,
-    .bottom = 22,
-    .right = 76,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+const PictureSource kExpDataSource = {.name = "EXPDATA",
+                                      .kind = PictureKind::kWindow,
+                                      .top = 5,
+                                      .left = 5,
+                                      .bottom = 22,
+                                      .right = 76,
+                                      .text = kText,
+                                      .colors = kColors,
+                                      .legend = kLegend};
 
 }  // namespace zent::ui

@@ -79,10 +79,6 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 }  // namespace
 
 const PictureSource kFileManagerScreenSource = {
-    .name = "FMSCREEN",
-    .kind = PictureKind::kFullScreen,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+    .name = "FMSCREEN", .kind = PictureKind::kFullScreen, .text = kText, .colors = kColors, .legend = kLegend};
 
 }  // namespace zent::ui

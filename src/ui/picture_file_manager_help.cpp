@@ -73,10 +73,6 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkccccccccccccccccccccccccckkkkkkkkkkkkkkkkkkkkkkkkkkkk
 }  // namespace
 
 const PictureSource kFileManagerHelpSource = {
-    .name = "FMHELP",
-    .kind = PictureKind::kFullScreen,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+    .name = "FMHELP", .kind = PictureKind::kFullScreen, .text = kText, .colors = kColors, .legend = kLegend};
 
 }  // namespace zent::ui

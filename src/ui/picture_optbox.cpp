@@ -48,15 +48,14 @@ bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
 
 }  // namespace
 
-const PictureSource kOptBoxSource = {
-    .name = "OPTBOX",
-    .kind = PictureKind::kWindow,
-    .top = 6,
-    .left = 15,
-    .bottom = 17,
-    .right = 65,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+const PictureSource kOptBoxSource = {.name = "OPTBOX",
+                                     .kind = PictureKind::kWindow,
+                                     .top = 6,
+                                     .left = 15,
+                                     .bottom = 17,
+                                     .right = 65,
+                                     .text = kText,
+                                     .colors = kColors,
+                                     .legend = kLegend};
 
 }  // namespace zent::ui

@@ -36,15 +36,14 @@ kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkGGGGGGGGGGGGGGGGGkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const PictureSource kVueWinSource = {
-    .name = "VUEWIN",
-    .kind = PictureKind::kWindow,
-    .top = 16,
-    .left = 1,
-    .bottom = 22,
-    .right = 80,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+const PictureSource kVueWinSource = {.name = "VUEWIN",
+                                     .kind = PictureKind::kWindow,
+                                     .top = 16,
+                                     .left = 1,
+                                     .bottom = 22,
+                                     .right = 80,
+                                     .text = kText,
+                                     .colors = kColors,
+                                     .legend = kLegend};
 
 }  // namespace zent::ui

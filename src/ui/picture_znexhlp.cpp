@@ -70,15 +70,14 @@ kkkkkkkkkkkkkkkkkkkkkkrrrrrrrrrrrrrrrkkkkkkkkkkkkkkkkkkkkkk
 
 }  // namespace
 
-const PictureSource kZnExHlpSource = {
-    .name = "ZNExHlp",
-    .kind = PictureKind::kWindow,
-    .top = 2,
-    .left = 12,
-    .bottom = 24,
-    .right = 70,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+const PictureSource kZnExHlpSource = {.name = "ZNExHlp",
+                                      .kind = PictureKind::kWindow,
+                                      .top = 2,
+                                      .left = 12,
+                                      .bottom = 24,
+                                      .right = 70,
+                                      .text = kText,
+                                      .colors = kColors,
+                                      .legend = kLegend};
 
 }  // namespace zent::ui

@@ -78,10 +78,6 @@ wwwwwwwwwwwwwwcwwwwwwwwwwcwwwwwwwwwwwwwwwwwwwwcwwwwwwwwwwwwwwwwwcwwwwwwwwwwwwwww
 }  // namespace
 
 const PictureSource kZnMainSource = {
-    .name = "ZNMAIN",
-    .kind = PictureKind::kFullScreen,
-    .text = kText,
-    .colors = kColors,
-    .legend = kLegend};
+    .name = "ZNMAIN", .kind = PictureKind::kFullScreen, .text = kText, .colors = kColors, .legend = kLegend};
 
 }  // namespace zent::ui

@@ -120,8 +120,7 @@ void PaintItems(const MenuItems& items, const MenuPlacement& placement, const Me
     };
     if (oneItem)
       for (int at : items.hotPositions) paintHot(at);
-    else
-      paintHot(items.hotPositions[j]);
+    else paintHot(items.hotPositions[j]);
   }
 }
 

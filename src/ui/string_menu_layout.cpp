@@ -127,10 +127,8 @@ MenuLayout PlaceMenu(const MenuPlacement& placement, int menuWidth, int widest, 
     layout.x1 = 1;
     layout.x2 = kScreenWidth;
   } else if (placement.column == 255) {
-    if (!layout.frame)
-      layout.x1 = tc;
-    else
-      layout.x1 = tc > margin + 3 ? tc - (margin + 2) : 1;
+    if (!layout.frame) layout.x1 = tc;
+    else layout.x1 = tc > margin + 3 ? tc - (margin + 2) : 1;
     layout.x2 = kScreenWidth - layout.x1 + 1;
     if (menuWidth % 2 == 1) --layout.x2;
   } else {
@@ -174,8 +172,7 @@ MenuLayout PlaceMenu(const MenuPlacement& placement, int menuWidth, int widest, 
   if (placement.centerText) {
     if (placement.column == 255)
       layout.barLeft = layout.frame ? (kScreenWidth - widest) / 2 : (kScreenWidth - widest) / 2 + 1;
-    else
-      layout.barLeft = layout.frame ? layout.x1 + margin + 1 : layout.x1;
+    else layout.barLeft = layout.frame ? layout.x1 + margin + 1 : layout.x1;
   } else {
     layout.barLeft = layout.frame ? std::max(1, tc - 1) : tc;
   }

@@ -104,10 +104,8 @@ void Combine() {
             ";Exists... What should I do?;Append will ADD to the file..;Overwrite will Erase and Re-Create..;"
             "Bail Out will Abort and Exit...",
         "BUTTONS=Append Overwrite Bail\xFFOut!");
-    if (answer == 'B')
-      goOn = false;
-    else if (answer == 'O')
-      goOn = CreateEmptyOutput();
+    if (answer == 'B') goOn = false;
+    else if (answer == 'O') goOn = CreateEmptyOutput();
   } else {
     goOn = CreateEmptyOutput();
   }

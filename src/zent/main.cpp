@@ -6,8 +6,9 @@ int main(int argc, char** argv) {
   const zent::entry::ProgramInfo program{
       .name = "zent",
       .version = "3.0",
-      .summary = "Tags text files of a directory and joins them into one output file; prints\n"
-                 "them, and copies, moves, renames and deletes them in a small file manager.",
+      .summary =
+          "Tags text files of a directory and joins them into one output file; prints\n"
+          "them, and copies, moves, renames and deletes them in a small file manager.",
       .badArgument = "Invalid Directory or Command!",
   };
   return zent::entry::ProgramMain(program, argc, argv, zent::app::RunZent);

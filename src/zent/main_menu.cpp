@@ -107,12 +107,8 @@ void Dispatch(char letter) {
       QuitConfirmation();
       ui::MenuStartItem() = mainbar::kPrint;
       break;
-    case ' ':
-      BlankScreen();
-      break;
-    default:
-      ErrorBeep();
-      break;
+    case ' ': BlankScreen(); break;
+    default: ErrorBeep(); break;
   }
 }
 

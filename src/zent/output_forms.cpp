@@ -15,7 +15,7 @@
 namespace zent::app {
 namespace {
 
-constexpr uint8_t kEditFieldAttr = 0x0E;   // yellow on black while a form is open
+constexpr uint8_t kEditFieldAttr = 0x0E;     // yellow on black while a form is open
 constexpr uint8_t kRestingFieldAttr = 0x74;  // red on light grey afterwards
 
 void OptionsHelp() {

@@ -109,13 +109,12 @@ bool IsBackup(const std::string& hostName) {
 
 void DeleteBackups() {
   platform::SearchRec rec;
-  for (uint16_t code = platform::FindFirst("*.BAK", platform::dosattr::kArchive, rec);
-       code == platform::doserr::kOk; code = platform::FindNext(rec)) {
+  for (uint16_t code = platform::FindFirst("*.BAK", platform::dosattr::kArchive, rec); code == platform::doserr::kOk;
+       code = platform::FindNext(rec)) {
     if (!IsBackup(rec.hostName)) continue;
     WriteAt("Deleting: " + rec.name + std::string(42, ' '), 2, Run().helpRow, toolkit::PromptColor());
     runtime::Delay(200);
-    if (uint16_t failed = platform::DosDelete(rec.name); failed != platform::doserr::kOk)
-      runtime::RunErrorHalt(failed);
+    if (uint16_t failed = platform::DosDelete(rec.name); failed != platform::doserr::kOk) runtime::RunErrorHalt(failed);
   }
 }
 

@@ -64,8 +64,7 @@ void QuitMenu() {
         state.configWritten = true;
       }
       runtime::Halt(0);
-    case 'N':
-      runtime::Halt(0);
+    case 'N': runtime::Halt(0);
     default:
       // Esc or the idle time-out: back to the main screen.
       break;

@@ -88,9 +88,15 @@ void ExternalProgramsEditor() {
 void EditorFieldHelp() {
   SetHelpWritingColors();
   switch (toolkit::CurrentFieldNumber()) {
-    case 1: case 4: case 7: WriteHelpLine(kProgramFieldHelp, kFieldHelpWidth); break;
-    case 2: case 5: case 8: WriteHelpLine(kHelpLineFieldHelp, kFieldHelpWidth); break;
-    case 3: case 6: case 9: WriteHelpLine(kMenuItemFieldHelp, kFieldHelpWidth); break;
+    case 1:
+    case 4:
+    case 7: WriteHelpLine(kProgramFieldHelp, kFieldHelpWidth); break;
+    case 2:
+    case 5:
+    case 8: WriteHelpLine(kHelpLineFieldHelp, kFieldHelpWidth); break;
+    case 3:
+    case 6:
+    case 9: WriteHelpLine(kMenuItemFieldHelp, kFieldHelpWidth); break;
     default: break;
   }
   SetHelpLeavingColors();

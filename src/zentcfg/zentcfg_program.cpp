@@ -1,3 +1,4 @@
+#include "zentcfg/zentcfg_program.h"
 #include "config/config_file.h"
 #include "platform/dos/dos.h"
 #include "runtime/directories.h"
@@ -11,7 +12,6 @@
 #include "zentcfg/cfg_state.h"
 #include "zentcfg/config_menu.h"
 #include "zentcfg/exit_handler.h"
-#include "zentcfg/zentcfg_program.h"
 
 namespace zent::cfg {
 

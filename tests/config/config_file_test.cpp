@@ -53,8 +53,7 @@ TEST_F(ConfigFileTest, LoadCreatesANewFileWhenNoneIsFound) {
   LoadConfig();
   EXPECT_EQ(run.ReadFile("WORK/ZENT.CFG"), NewRecordBytes());
   ASSERT_FALSE(watch.Seen().empty()) << "no note during the pause";
-  EXPECT_NE(watch.Seen().front().find("Creating New -> C:\\WORK\\ZENT.CFG"), std::string::npos)
-      << watch.Seen().front();
+  EXPECT_NE(watch.Seen().front().find("Creating New -> C:\\WORK\\ZENT.CFG"), std::string::npos) << watch.Seen().front();
   EXPECT_GE(run.script().ElapsedMs(), 1000);
   EXPECT_FALSE(OnScreen(run, "Creating New")) << run.Dump();
   EXPECT_EQ(Config().configPath, "C:\\WORK\\ZENT.CFG");
@@ -65,8 +64,8 @@ TEST_F(ConfigFileTest, LoadCreatesANewFileWhenNoneIsFound) {
 TEST_F(ConfigFileTest, LoadReadsTheWorkingValuesSilently) {
   std::string reserved;
   for (int i = 0; i < 80; ++i) reserved.push_back(static_cast<char>(0xA0 + i));
-  run.WriteFile("WORK/ZENT.CFG", RecordBytes({"EDIT.COM", "Edit a file", "ZENTCFG.EXE", "Configure", "",
-                                              "Not Defined!", "[E]dit", "[C]onfigure", "NONE"},
+  run.WriteFile("WORK/ZENT.CFG", RecordBytes({"EDIT.COM", "Edit a file", "ZENTCFG.EXE", "Configure", "", "Not Defined!",
+                                              "[E]dit", "[C]onfigure", "NONE"},
                                              reserved));
   ScreenWatch watch(run, "ZENT.CFG");
   LoadConfig();
@@ -129,8 +128,7 @@ TEST_F(ConfigFileTest, WriteWithoutAFileUsesTheBareName) {
   ScreenWatch watch(run, "Writing Configuration: -> ");
   WriteConfig();
   ASSERT_FALSE(watch.Seen().empty());
-  EXPECT_NE(watch.Seen().front().find("Writing Configuration: -> ZENT.CFG"), std::string::npos)
-      << watch.Seen().front();
+  EXPECT_NE(watch.Seen().front().find("Writing Configuration: -> ZENT.CFG"), std::string::npos) << watch.Seen().front();
   EXPECT_GE(run.script().ElapsedMs(), 2000);
   EXPECT_FALSE(OnScreen(run, "Writing Configuration")) << run.Dump();
   EXPECT_EQ(Config().configPath, "ZENT.CFG");

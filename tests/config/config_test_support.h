@@ -28,7 +28,8 @@ inline std::string Field(const std::string& text, size_t capacity, char pad = '\
 }
 
 // A whole record from nine texts in file order and the reserved block.
-inline std::string RecordBytes(const std::vector<std::string>& texts, const std::string& reserved = std::string(80, '\0')) {
+inline std::string RecordBytes(const std::vector<std::string>& texts,
+                               const std::string& reserved = std::string(80, '\0')) {
   const size_t capacities[] = {40, 40, 40, 40, 40, 40, 15, 15, 15};
   std::string bytes;
   for (size_t i = 0; i < 9; ++i) bytes += Field(texts[i], capacities[i]);

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/host/terminal/terminal_host.h"
 #include "platform/machine/key_codes.h"
 #include "platform/machine/machine.h"
-#include "platform/host/terminal/terminal_host.h"
 
 using namespace zent::platform;
 
@@ -23,17 +23,30 @@ std::string KeyName(KeyWord key) {
     KeyWord key;
     const char* name;
   } kNames[] = {
-      {keys::kUp, "Up"},       {keys::kDown, "Down"},   {keys::kLeft, "Left"},     {keys::kRight, "Right"},
-      {keys::kHome, "Home"},   {keys::kEnd, "End"},     {keys::kPgUp, "PgUp"},     {keys::kPgDn, "PgDn"},
-      {keys::kIns, "Ins"},     {keys::kDel, "Del"},     {keys::kEnter, "Enter"},   {keys::kTab, "Tab"},
-      {keys::kShiftTab, "Shift-Tab"}, {keys::kBackspace, "Backspace"},
+      {keys::kUp, "Up"},
+      {keys::kDown, "Down"},
+      {keys::kLeft, "Left"},
+      {keys::kRight, "Right"},
+      {keys::kHome, "Home"},
+      {keys::kEnd, "End"},
+      {keys::kPgUp, "PgUp"},
+      {keys::kPgDn, "PgDn"},
+      {keys::kIns, "Ins"},
+      {keys::kDel, "Del"},
+      {keys::kEnter, "Enter"},
+      {keys::kTab, "Tab"},
+      {keys::kShiftTab, "Shift-Tab"},
+      {keys::kBackspace, "Backspace"},
   };
   for (const auto& n : kNames)
     if (n.key == key) return n.name;
   if (ch == 0 && code >= scan::kF1 && code <= scan::kF10) return "F" + std::to_string(code - scan::kF1 + 1);
-  if (ch == 0 && code >= scan::kShiftF1 && code < scan::kShiftF1 + 10) return "Shift-F" + std::to_string(code - scan::kShiftF1 + 1);
-  if (ch == 0 && code >= scan::kCtrlF1 && code < scan::kCtrlF1 + 10) return "Ctrl-F" + std::to_string(code - scan::kCtrlF1 + 1);
-  if (ch == 0 && code >= scan::kAltF1 && code < scan::kAltF1 + 10) return "Alt-F" + std::to_string(code - scan::kAltF1 + 1);
+  if (ch == 0 && code >= scan::kShiftF1 && code < scan::kShiftF1 + 10)
+    return "Shift-F" + std::to_string(code - scan::kShiftF1 + 1);
+  if (ch == 0 && code >= scan::kCtrlF1 && code < scan::kCtrlF1 + 10)
+    return "Ctrl-F" + std::to_string(code - scan::kCtrlF1 + 1);
+  if (ch == 0 && code >= scan::kAltF1 && code < scan::kAltF1 + 10)
+    return "Alt-F" + std::to_string(code - scan::kAltF1 + 1);
   if (ch >= 1 && ch <= 26) return std::string("Ctrl-") + static_cast<char>('A' + ch - 1);
   if (ch == 0) return "Alt/extended";
   return std::string("'") + static_cast<char>(ch) + "'";
@@ -89,8 +102,9 @@ int main() {
       const char* action = event.action == MouseAction::kPress     ? "press"
                            : event.action == MouseAction::kRelease ? "release"
                                                                    : "drag";
-      Show(v, 10, std::string("Mouse ") + action + " " + std::to_string(static_cast<int>(event.button)) + " at " +
-                      std::to_string(event.column) + "," + std::to_string(event.row));
+      Show(v, 10,
+           std::string("Mouse ") + action + " " + std::to_string(static_cast<int>(event.button)) + " at " +
+               std::to_string(event.column) + "," + std::to_string(event.row));
     }
     if (!machine.KeyAvailable()) {
       machine.Idle();

@@ -108,16 +108,17 @@ TEST(DirectoryListing, SortIsByteOrderWithDirectoriesFirst) {
   ScriptedRun run(InDriveRoot());
   WriteFiles(run, {"AB.TXT", "A1.TXT", "A.TXT", "A-B.TXT", "ABC", "AB", "!.TXT", "ZDIR/X", "_DIR/X"});
   BuildEntryList("*.* NORMAL ADDDIRECTORIES", ListKind::kTag);
-  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[ZDIR]", "[_DIR]", "!.TXT", "A-B.TXT", "A.TXT", "A1.TXT",
-                                                     "AB", "AB.TXT", "ABC"}));
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[ZDIR]", "[_DIR]", "!.TXT", "A-B.TXT", "A.TXT", "A1.TXT", "AB",
+                                                     "AB.TXT", "ABC"}));
 }
 
 TEST(DirectoryListing, FullLengthNamesSortByTheirLastCharacters) {
   ScriptedRun run(InDriveRoot());
-  WriteFiles(run, {"LONGNAME.TXB", "LONGNAME.TXA", "LONGNAME.TX", "LONGNAMF", "LONGNAME", "LONGNAME.T~A", "LONGNAME.DIR/X", "LONGNAME.DIQ/X"});
+  WriteFiles(run, {"LONGNAME.TXB", "LONGNAME.TXA", "LONGNAME.TX", "LONGNAMF", "LONGNAME", "LONGNAME.T~A",
+                   "LONGNAME.DIR/X", "LONGNAME.DIQ/X"});
   BuildEntryList("*.* NORMAL ADDDIRECTORIES", ListKind::kTag);
-  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[LONGNAME.DIQ]", "[LONGNAME.DIR]", "LONGNAME", "LONGNAME.TX", "LONGNAME.TXA",
-                                                     "LONGNAME.TXB", "LONGNAME.T~A", "LONGNAMF"}));
+  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"[LONGNAME.DIQ]", "[LONGNAME.DIR]", "LONGNAME", "LONGNAME.TX",
+                                                     "LONGNAME.TXA", "LONGNAME.TXB", "LONGNAME.T~A", "LONGNAMF"}));
 }
 
 TEST(EntryFormat, SizeIsRightAlignedAndTwoDigitFieldsZeroFilled) {
@@ -140,9 +141,9 @@ TEST(EntryFormat, StampShowsTwoDigitYearAndTwelveHourClock) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {1993, 10, 12, 14, 5, "10-12-93 02:05p"}, {2000, 1, 5, 9, 0, "01-05-00 09:00a"},
+      {1993, 10, 12, 14, 5, "10-12-93 02:05p"},  {2000, 1, 5, 9, 0, "01-05-00 09:00a"},
       {2005, 12, 31, 12, 30, "12-31-05 12:30p"}, {1999, 6, 1, 0, 15, "06-01-99 00:15a"},
-      {2024, 2, 29, 23, 59, "02-29-24 11:59p"}, {2010, 7, 4, 11, 59, "07-04-10 11:59a"},
+      {2024, 2, 29, 23, 59, "02-29-24 11:59p"},  {2010, 7, 4, 11, 59, "07-04-10 11:59a"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FormatStamp(PackDate(c.year, c.month, c.day), PackTime(c.hour, c.minute)), c.text) << c.text;

@@ -22,19 +22,25 @@ struct ScreenState {
   bool mouseEvents;
   bool operator==(const ScreenState& o) const {
     return cells == o.cells && cursorRow == o.cursorRow && cursorColumn == o.cursorColumn &&
-           cursorShape == o.cursorShape && textWindow.left == o.textWindow.left &&
-           textWindow.top == o.textWindow.top && textWindow.right == o.textWindow.right &&
-           textWindow.bottom == o.textWindow.bottom && colors.normal == o.colors.normal &&
-           colors.highlight == o.colors.highlight && textAttr == o.textAttr && zoneLevel == o.zoneLevel &&
-           windowDepth == o.windowDepth && mouseEvents == o.mouseEvents;
+           cursorShape == o.cursorShape && textWindow.left == o.textWindow.left && textWindow.top == o.textWindow.top &&
+           textWindow.right == o.textWindow.right && textWindow.bottom == o.textWindow.bottom &&
+           colors.normal == o.colors.normal && colors.highlight == o.colors.highlight && textAttr == o.textAttr &&
+           zoneLevel == o.zoneLevel && windowDepth == o.windowDepth && mouseEvents == o.mouseEvents;
   }
 };
 
 ScreenState Capture(ScriptedRun& run) {
   platform::VideoMemory& video = run.video();
-  return {video.Cells(),          video.cursorRow,       video.cursorColumn,     video.cursorShape,
-          toolkit::CurrentTextWindow(), toolkit::CurrentColors(), toolkit::TextAttr(), toolkit::ZoneLevel(),
-          toolkit::WindowDepth(), toolkit::MouseEventsOn()};
+  return {video.Cells(),
+          video.cursorRow,
+          video.cursorColumn,
+          video.cursorShape,
+          toolkit::CurrentTextWindow(),
+          toolkit::CurrentColors(),
+          toolkit::TextAttr(),
+          toolkit::ZoneLevel(),
+          toolkit::WindowDepth(),
+          toolkit::MouseEventsOn()};
 }
 
 // A screen full of different cells, a text window, a cursor and colours of the caller's.
@@ -42,7 +48,8 @@ void PaintCallerScreen(ScriptedRun& run) {
   platform::VideoMemory& video = run.video();
   for (int row = 1; row <= video.Rows(); ++row)
     for (int column = 1; column <= 80; ++column)
-      video.Put(row, column, {static_cast<uint8_t>('A' + (row * 80 + column) % 26), static_cast<uint8_t>((row + column) % 128)});
+      video.Put(row, column,
+                {static_cast<uint8_t>('A' + (row * 80 + column) % 26), static_cast<uint8_t>((row + column) % 128)});
   toolkit::SetTextWindow(2, 2, 70, 20);
   toolkit::SetColors(14, 1, 1, 14);
   toolkit::SetCursorShape(0x0506);

@@ -13,8 +13,8 @@
 
 namespace zent::filelist::testing {
 
-using zent::testing::RunOptions;
 using zent::testing::InDriveRoot;
+using zent::testing::RunOptions;
 using zent::testing::ScriptedRun;
 namespace keys = platform::keys;
 

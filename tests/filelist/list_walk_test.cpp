@@ -16,7 +16,8 @@ class LongTagList : public ::testing::Test {
  protected:
   void SetUp() override {
     for (char letter : {'A', 'B'})
-      for (int n = 1; n <= 20; ++n) run.WriteFile(std::string(1, letter) + (n < 10 ? "0" : "") + std::to_string(n) + ".TXT", "");
+      for (int n = 1; n <= 20; ++n)
+        run.WriteFile(std::string(1, letter) + (n < 10 ? "0" : "") + std::to_string(n) + ".TXT", "");
     SetTagWindow(20, 4, 50, 15, 1, " Tag Files ");
     SetTagColors(0, 7, 15, 5);
     toolkit::HotKeySet() = {191};

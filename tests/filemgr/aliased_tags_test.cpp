@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // The host names in a directory.
 std::set<std::string> HostNames(const fs::path& directory) {
   std::set<std::string> names;
@@ -27,7 +26,8 @@ class AliasedTagsTest : public FileManagerTest {
  protected:
   // LONG_N~1, LONG_N~2 and LONG_N~3 in the sorted order of the host names.
   void WriteLongNames() {
-    for (const char* name : {"long name one.txt", "long name three.txt", "long name two.txt"}) run.WriteFile(name, name);
+    for (const char* name : {"long name one.txt", "long name three.txt", "long name two.txt"})
+      run.WriteFile(name, name);
   }
 };
 

@@ -120,7 +120,9 @@ TEST_F(CopyMoveTest, ATargetThatIsTheSourceItselfIsRefusedAndTheSourceKept) {
     const char* item;
     const char* destination;
   } cases[] = {
-      {"c", "A.TXT"}, {"c", "c:\\work_f~2\\"}, {"c", ".\\a.txt"}, {"c", "C:\\WORK_F~2\\SUB\\..\\A.TXT"}, {"m", "C:\\WORK_F~2\\"}, {"m", ".\\"},
+      {"c", "A.TXT"},          {"c", "c:\\work_f~2\\"},
+      {"c", ".\\a.txt"},       {"c", "C:\\WORK_F~2\\SUB\\..\\A.TXT"},
+      {"m", "C:\\WORK_F~2\\"}, {"m", ".\\"},
   };
   for (const Case& c : cases) {
     ScriptedRun fresh;

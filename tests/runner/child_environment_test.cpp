@@ -9,9 +9,9 @@
 #include "platform/exec/environment.h"
 #include "platform/machine/machine.h"
 #include "runner/swap_runner.h"
+#include "runner_test_support.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
-#include "runner_test_support.h"
 
 namespace zent::runner {
 namespace {

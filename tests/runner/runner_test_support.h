@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "platform/memory/dos_memory.h"
 #include "platform/exec/exec.h"
 #include "platform/machine/machine.h"
+#include "platform/memory/dos_memory.h"
 #include "runner/runner_state.h"
 #include "runner/swap_runner.h"
 #include "support/scripted_run.h"

@@ -13,10 +13,10 @@
 #include <filesystem>
 
 #include "platform/dos/dos.h"
+#include "platform/host/terminal/terminal_guard.h"
 #include "platform/memory/dos_memory.h"
 #include "platform/memory/expanded_memory.h"
 #include "platform/memory/extended_memory.h"
-#include "platform/host/terminal/terminal_guard.h"
 #include "runner/drive_kind.h"
 #include "runner_test_support.h"
 
@@ -160,15 +160,13 @@ TEST_F(SwapFile, AFloppyTakesNoSwapFileUnlessAllowed) {
     int16_t expected;
   };
   const Case cases[] = {
-      {{DriveKind::kFloppy1440}, false, -5}, {{DriveKind::kFloppy360}, false, -5},
+      {{DriveKind::kFloppy1440}, false, -5},  {{DriveKind::kFloppy360}, false, -5},
       {{DriveKind::kOtherFloppy}, false, -5}, {{DriveKind::kAlias, 'A'}, false, -5},
-      {{DriveKind::kFloppy1440}, true, 0},   {{DriveKind::kRamDisk}, false, 0},
-      {{DriveKind::kNetwork}, false, 0},     {{DriveKind::kOther}, false, 0},
+      {{DriveKind::kFloppy1440}, true, 0},    {{DriveKind::kRamDisk}, false, 0},
+      {{DriveKind::kNetwork}, false, 0},      {{DriveKind::kOther}, false, 0},
   };
   for (const Case& c : cases) {
-    SetDriveClassifier([&](char letter) {
-      return letter == 'A' ? DriveClass{DriveKind::kFloppy720} : c.current;
-    });
+    SetDriveClassifier([&](char letter) { return letter == 'A' ? DriveClass{DriveKind::kFloppy720} : c.current; });
     Options().allowFloppySwap = c.allowFloppy;
     size_t before = m_.children.size();
     EXPECT_EQ(RunSwapped("echo hi", kSwapFile), c.expected) << static_cast<int>(c.current.kind);

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "platform/dos/dos.h"
-#include "platform/memory/dos_memory.h"
 #include "platform/exec/environment.h"
 #include "platform/exec/exec.h"
+#include "platform/memory/dos_memory.h"
 #include "platform/memory/extended_memory.h"
 #include "runner_test_support.h"
 #include "runtime/exit_chain.h"

@@ -23,10 +23,10 @@ Record Filled(char c) {
 }
 
 void MakeReadOnly(const testing::ScriptedRun& run, const std::string& name) {
-  std::filesystem::permissions(run.root() / name,
-                               std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                   std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  std::filesystem::permissions(
+      run.root() / name,
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
 }
 
 int RunErrorCode(const std::function<void()>& body) {

@@ -52,14 +52,19 @@ const std::vector<ReadCase> kReadCases = {
     {"CtrlZInMiddle", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
     {"CtrlZAtLineStart", "one\r\n\x1Atwo\r\n", {"one"}},
     {"LfThenCtrlZ", "one\n\x1Atwo\n", {"one"}},
-    {"CtrlZFirst", "\x1A" "one\r\n", {}},
+    {"CtrlZFirst",
+     "\x1A"
+     "one\r\n",
+     {}},
     {"LongLineCutAt255", kLong300 + "\r\nnext\r\n", {kLong300.substr(0, 255), "next"}, {kLong300, "next"}},
     {"LongLineCutRestEndsAtCtrlZ", kLong300 + "\x1Amore\r\n", {kLong300.substr(0, 255)}, {kLong300}},
     {"LongLfLineCutAt255", kLong300 + "\nnext\n", {kLong300.substr(0, 255), "next"}, {kLong300, "next"}},
     {"LastLineWithoutCr", "one\r\ntwo", {"one", "two"}},
     {"LastCrWithoutLf", "one\r", {"one"}},
     {"EmptyFile", "", {}},
-    {"OtherBytesUnchanged", AllBytesExceptLineEnds() + "\r\n", {AllBytesExceptLineEnds().substr(0, 255)},
+    {"OtherBytesUnchanged",
+     AllBytesExceptLineEnds() + "\r\n",
+     {AllBytesExceptLineEnds().substr(0, 255)},
      {AllBytesExceptLineEnds()}},
 };
 

@@ -58,8 +58,8 @@ TEST(TextFileWrite, AppendAddsAtTheEnd) {
   const Case cases[] = {
       {"", "new\r\n"},
       {"old\r\n", "old\r\nnew\r\n"},
-      {"old\r\n\x1A", "old\r\nnew\r\n"},                     // the Ctrl-Z is overwritten
-      {"old\x1A\x1A\x1A", "oldnew\r\n"},                     // cut at the first one
+      {"old\r\n\x1A", "old\r\nnew\r\n"},                                               // the Ctrl-Z is overwritten
+      {"old\x1A\x1A\x1A", "oldnew\r\n"},                                               // cut at the first one
       {"a\x1A" + std::string(200, 'z'), "a\x1A" + std::string(200, 'z') + "new\r\n"},  // not in the last block
   };
   for (const Case& c : cases) {

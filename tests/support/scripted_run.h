@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace zent::testing {
 

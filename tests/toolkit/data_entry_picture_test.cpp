@@ -90,7 +90,7 @@ TEST(DataEntryPictures, NumberFieldWithZeroBlankAndDigitsOnly) {
     uint8_t expected;
   };
   const NumberCase cases[] = {
-      {"@Z", 0, "  ", "", 0},  {"", 0, "0 ", "", 0},     {"@Z", 7, "7 ", "", 7},
+      {"@Z", 0, "  ", "", 0},     {"", 0, "0 ", "", 0},  {"@Z", 7, "7 ", "", 7},
       {"@Z", 0, "  ", "4x2", 42}, {"", 1, "1 ", "9", 9}, {"", 12, "12", "3", 32},
   };
   for (const NumberCase& c : cases) {

@@ -48,7 +48,13 @@ TEST(DataEntryRead, EndingKeys) {
       {"Ctrl-W after typing", {kEnd, platform::MakeKey(0, '!'), Ctrl('W')}, -1, false, 23, {1}, "one!"},
       {"Esc abandons", {kEnd, platform::MakeKey(0, '!'), kEnter, Ctrl('U'), kEsc}, 2, true, 27, {1, 2}, "one"},
       {"Up and Tab move", {kTab, kTab, kUp, kShiftTab, kShiftTab, kEnter}, 0, false, 13, {1, 2, 3, 2, 1, 3}, "one"},
-      {"Right at the end moves on", {kEnd, kRight, kLeft, kLeft, kDown, kEnter, kEnter}, 0, false, 13, {1, 2, 1, 2, 3}, "one"},
+      {"Right at the end moves on",
+       {kEnd, kRight, kLeft, kLeft, kDown, kEnter, kEnter},
+       0,
+       false,
+       13,
+       {1, 2, 1, 2, 3},
+       "one"},
       {"Up on the first field stays", {kUp, kEnter, kEnter, kEnter}, 0, false, 13, {1, 2, 3}, "one"},
   };
   for (const EndCase& c : cases) {

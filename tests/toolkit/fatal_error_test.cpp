@@ -14,9 +14,8 @@ TEST(FatalError, ReportsAtTheTopAndEndsThroughTheExitChain) {
   ScriptedRun run;
   int seenCode = -1;
   runtime::InstallExitProc([&] { seenCode = runtime::Exit().exitCode; });
-  int exitCode = runtime::RunProgram([] {
-    FatalError(220, "Menu too wide for screen: [A]lpha;[B]eta [(Menu) DIALOG]");
-  });
+  int exitCode =
+      runtime::RunProgram([] { FatalError(220, "Menu too wide for screen: [A]lpha;[B]eta [(Menu) DIALOG]"); });
   EXPECT_EQ(exitCode, 220);
   EXPECT_EQ(seenCode, 220);
   EXPECT_EQ(run.script().Bells(), 1);

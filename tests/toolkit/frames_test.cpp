@@ -19,9 +19,9 @@ struct FrameCase {
 
 TEST(Frames, EachSetDrawsItsCharacters) {
   const FrameCase cases[] = {
-      {0, "    ", "    ", "    "},  {1, "┌──┐", "│  │", "└──┘"},  {2, "╔══╗", "║  ║", "╚══╝"},
-      {3, "█▀▀█", "█  █", "█▄▄█"},  {4, "╓──╖", "║  ║", "╙──╜"},  {5, "╒══╕", "│  │", "╘══╛"},
-      {6, "┌──┐", "│  │", "└──┘"},  {15, "┌──┐", "│  │", "└──┘"},
+      {0, "    ", "    ", "    "}, {1, "┌──┐", "│  │", "└──┘"},  {2, "╔══╗", "║  ║", "╚══╝"},
+      {3, "█▀▀█", "█  █", "█▄▄█"}, {4, "╓──╖", "║  ║", "╙──╜"},  {5, "╒══╕", "│  │", "╘══╛"},
+      {6, "┌──┐", "│  │", "└──┘"}, {15, "┌──┐", "│  │", "└──┘"},
   };
   for (const FrameCase& c : cases) {
     ScriptedRun run;
@@ -31,10 +31,10 @@ TEST(Frames, EachSetDrawsItsCharacters) {
     EXPECT_EQ(run.Cells(3, 10, 13), c.topRow);
     EXPECT_EQ(run.Cells(4, 10, 13), c.middleRow);
     EXPECT_EQ(run.Cells(6, 10, 13), c.bottomRow);
-    EXPECT_EQ(run.Cells(3, 9, 9), ".");   // nothing outside the box
+    EXPECT_EQ(run.Cells(3, 9, 9), ".");  // nothing outside the box
     EXPECT_EQ(run.Cells(7, 10, 10), ".");
     EXPECT_EQ(run.AttrAt(10, 3), 0x1E);
-    EXPECT_EQ(run.AttrAt(11, 4), 0x17);   // interior cleared in the fill colour
+    EXPECT_EQ(run.AttrAt(11, 4), 0x17);  // interior cleared in the fill colour
   }
 }
 

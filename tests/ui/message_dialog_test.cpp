@@ -23,9 +23,7 @@ constexpr const char* kQuitButtons = "BUTTONS= No.. Yes! Maybe..";
 
 // Runs a dialog until it waits for input with the script used up; the box is
 // then still on the screen.
-void RunUntilWaiting(const std::function<void()>& dialog) {
-  EXPECT_THROW(dialog(), platform::ScriptExhausted);
-}
+void RunUntilWaiting(const std::function<void()>& dialog) { EXPECT_THROW(dialog(), platform::ScriptExhausted); }
 
 std::string Spaces(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -203,7 +201,11 @@ TEST(MessageDialogTest, LinesAreCentredOrLeftAligned) {
 TEST(MessageDialogTest, ColourCodesInLinesWithCodeZero) {
   ScriptedRun run;
   SetDialogColors(15, 1, 7, 1);
-  const char text[] = "Plain \x01" "Bright\x00" " end;A\x01" "Z";
+  const char text[] =
+      "Plain \x01"
+      "Bright\x00"
+      " end;A\x01"
+      "Z";
   RunUntilWaiting([&] { MessageDialog(std::string(text, sizeof text - 1), "YN"); });
   // Visible width 16, W = 16: text at column 33.
   EXPECT_EQ(run.Cells(11, 33, 48), "Plain Bright end");

@@ -19,19 +19,17 @@ namespace keys = platform::keys;
 
 constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
-void RunUntilWaiting(const std::function<void()>& dialog) {
-  EXPECT_THROW(dialog(), platform::ScriptExhausted);
-}
+void RunUntilWaiting(const std::function<void()>& dialog) { EXPECT_THROW(dialog(), platform::ScriptExhausted); }
 
 TEST(DialogTimeoutTest, DeadlineArithmetic) {
   struct Case {
     uint32_t ticks, seconds, deadline;
   };
   const Case cases[] = {
-      {1000, 15, 1273},           // 15 x 182 div 10 = 273 ticks
-      {1000, 360, 1000 + 6552},   // the largest that fits in 16 bits
-      {1000, 400, 1000 + 726},    // 72800 in 16 bits is 7264
-      {1572900, 15, 134},         // past midnight: modulo 1573039
+      {1000, 15, 1273},          // 15 x 182 div 10 = 273 ticks
+      {1000, 360, 1000 + 6552},  // the largest that fits in 16 bits
+      {1000, 400, 1000 + 726},   // 72800 in 16 bits is 7264
+      {1572900, 15, 134},        // past midnight: modulo 1573039
   };
   for (const Case& c : cases) EXPECT_EQ(DialogDeadline(c.ticks, c.seconds), c.deadline) << c.ticks;
 

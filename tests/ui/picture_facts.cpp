@@ -38,7 +38,8 @@ void ExpectTexts(ScriptedRun& run, const std::vector<TextAt>& facts) {
     std::string expected = ScreenCodes(fact.text);
     std::string shown = Shown(run, fact.row, fact.column, expected.size());
     EXPECT_EQ(platform::Cp437ToUtf8(shown), platform::Cp437ToUtf8(expected))
-        << "row " << fact.row << " column " << fact.column << "\n" << run.Dump();
+        << "row " << fact.row << " column " << fact.column << "\n"
+        << run.Dump();
     if (fact.attr == kAnyColor) continue;
     for (size_t i = 0; i < expected.size(); ++i) {
       int column = fact.column + static_cast<int>(i);
@@ -62,8 +63,7 @@ void ExpectFrame(ScriptedRun& run, const Frame& frame) {
   EXPECT_EQ(run.AttrAt(frame.right, frame.bottom - 1), frame.darkAttr) << "right edge";
 }
 
-void ExpectFilled(ScriptedRun& run, int top, int left, int bottom, int right, std::string_view glyph,
-                  uint8_t attr) {
+void ExpectFilled(ScriptedRun& run, int top, int left, int bottom, int right, std::string_view glyph, uint8_t attr) {
   std::string code = ScreenCodes(glyph);
   ASSERT_EQ(code.size(), 1u);
   int wrong = 0;

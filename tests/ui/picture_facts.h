@@ -33,7 +33,6 @@ struct Frame {
 void ExpectFrame(ScriptedRun& run, const Frame& frame);
 
 // Every cell of the rectangle is `glyph` in `attr`.
-void ExpectFilled(ScriptedRun& run, int top, int left, int bottom, int right, std::string_view glyph,
-                  uint8_t attr);
+void ExpectFilled(ScriptedRun& run, int top, int left, int bottom, int right, std::string_view glyph, uint8_t attr);
 
 }  // namespace zent::testing

@@ -60,27 +60,15 @@ TEST(ZentPictures, ZnMainStatusRowMenuBarBackgroundAndHelpRow) {
 
   // The bar's items, the joining blank inside the first three, and the hot
   // letters in red with the rest of each item black on grey.
-  ExpectTexts(run, {
-                       {2, 1, " ", 0x70},
-                       {2, 2, "Set⍽", 0x70},
-                       {2, 6, "M", 0x74},
-                       {2, 7, "ask", 0x70},
-                       {2, 13, "O", 0x74},
-                       {2, 14, "utput⍽File", 0x70},
-                       {2, 28, "S", 0x74},
-                       {2, 29, "elect⍽Files", 0x70},
-                       {2, 44, "T", 0x74},
-                       {2, 45, "ools", 0x70},
-                       {2, 53, "O", 0x70},
-                       {2, 54, "p", 0x74},
-                       {2, 55, "tions", 0x70},
-                       {2, 64, "P", 0x70},
-                       {2, 65, "r", 0x74},
-                       {2, 66, "int", 0x70},
-                       {2, 72, "Q", 0x74},
-                       {2, 73, "uit", 0x70},
-                       {2, 76, "     ", 0x70},
-                   });
+  ExpectTexts(
+      run,
+      {
+          {2, 1, " ", 0x70},      {2, 2, "Set⍽", 0x70},        {2, 6, "M", 0x74},      {2, 7, "ask", 0x70},
+          {2, 13, "O", 0x74},     {2, 14, "utput⍽File", 0x70}, {2, 28, "S", 0x74},     {2, 29, "elect⍽Files", 0x70},
+          {2, 44, "T", 0x74},     {2, 45, "ools", 0x70},       {2, 53, "O", 0x70},     {2, 54, "p", 0x74},
+          {2, 55, "tions", 0x70}, {2, 64, "P", 0x70},          {2, 65, "r", 0x74},     {2, 66, "int", 0x70},
+          {2, 72, "Q", 0x74},     {2, 73, "uit", 0x70},        {2, 76, "     ", 0x70},
+      });
   EXPECT_EQ(run.Cells(2, 10, 12), "   ");
   ExpectFilled(run, 3, 1, 23, 80, "▒", 0x07);
   ExpectFilled(run, 24, 1, 24, 80, " ", 0x70);

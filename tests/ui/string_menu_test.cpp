@@ -39,11 +39,12 @@ TEST(StringMenuTest, ToolsMenuLayout) {
   ToolsSettings();
   RunUntilWaiting([] { StringMenu(kToolsMenu); });
   // MW = 21: frame columns 42 and 66, rows 3 to 8, items at column 44.
-  EXPECT_EQ(run.Cells(3, 42, 66), "╓" + [] {
-    std::string edge;
-    for (int i = 0; i < 23; ++i) edge += "─";
-    return edge;
-  }() + "╖");
+  EXPECT_EQ(
+      run.Cells(3, 42, 66), "╓" + [] {
+        std::string edge;
+        for (int i = 0; i < 23; ++i) edge += "─";
+        return edge;
+      }() + "╖");
   EXPECT_EQ(run.Cells(4, 42, 66), "║ Change Current Dir  ► ║");
   EXPECT_EQ(run.Cells(5, 42, 66), "║ Delete Backups        ║");
   EXPECT_EQ(run.Cells(6, 42, 66), "║ Dos Shell             ║");
@@ -208,8 +209,7 @@ TEST(StringMenuTest, MisuseIsFatalError220) {
       ADD_FAILURE() << "no fatal error";
     } catch (const runtime::RunError& error) {
       EXPECT_EQ(error.Code(), 220);
-      EXPECT_EQ(run.Row(1).rfind("Menu string has too many choices.  (Max allowed = 25) A;B;B", 0), 0u)
-          << run.Dump();
+      EXPECT_EQ(run.Row(1).rfind("Menu string has too many choices.  (Max allowed = 25) A;B;B", 0), 0u) << run.Dump();
       EXPECT_NE(error.Where().find(" [(Menu) DIALOG]"), std::string::npos);
     }
     EXPECT_EQ(MenuChoice(), 0);

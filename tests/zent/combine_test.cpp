@@ -48,8 +48,8 @@ TEST_F(CombineTest, JoinsTaggedFilesInTaggingOrderWithBlankLinesAndFormFeeds) {
   // Tag C.DOC first, then A.TXT and B.EXE.
   run.script().Type("c").Type(" ").Key(kHome).Type("  ").Key(kEnter).Type("y");
   Combine();
-  EXPECT_EQ(run.ReadFile("OUT.TXT"), "gamma" + kCrLf + kBlank + kBlank + kFormFeed + "alpha" + kCrLf + "beta" +
-                                         kCrLf + kBlank + kBlank + kFormFeed);
+  EXPECT_EQ(run.ReadFile("OUT.TXT"), "gamma" + kCrLf + kBlank + kBlank + kFormFeed + "alpha" + kCrLf + "beta" + kCrLf +
+                                         kBlank + kBlank + kFormFeed);
   EXPECT_EQ(app::Run().taggedCountText, "0");
   EXPECT_TRUE(run.script().Showed("CONFIRM! Combine (3) Files Now? (Y/N)"));
   EXPECT_TRUE(run.script().Showed("Combining C.DOC => OUT.TXT"));

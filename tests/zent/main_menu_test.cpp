@@ -103,8 +103,7 @@ TEST(MainMenu, HelpLineFollowsTheHighlight) {
   testing::ScriptedRun run;
   run.script().Key(platform::keys::kRight).Wait(100);
   EXPECT_THROW(RunZent({}), platform::ScriptExhausted);
-  EXPECT_EQ(run.Cells(24, 2, 76),
-            "Supply a name for the Output File, to contain all Combined Files           ");
+  EXPECT_EQ(run.Cells(24, 2, 76), "Supply a name for the Output File, to contain all Combined Files           ");
   EXPECT_EQ(run.AttrAt(2, 24), 0x70);
 }
 

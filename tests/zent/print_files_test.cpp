@@ -14,10 +14,10 @@
 #include "platform/dos/dos.h"
 #include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
-#include "zent/exit_handler.h"
-#include "zent/program_state.h"
 #include "ui/message_dialog.h"
+#include "zent/exit_handler.h"
 #include "zent/printer.h"
+#include "zent/program_state.h"
 #include "zent/run_state.h"
 
 namespace zent::app {

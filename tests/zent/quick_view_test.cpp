@@ -73,7 +73,8 @@ TEST(QuickView, LinuxAndUtf8TextsShowLineByLineInTheirGlyphs) {
       {"LF line ends", "one\ntwo\nthree\nfour\nfive\nsix\n", {"one", "two", "three", "four", "five"}},
       {"UTF-8", "Caf\u00e9 \u2500\u2524 \u65e5\n\u00e9\u00e9\n", {"Café ─┤ ?", "éé", "", "", ""}},
       {"Latin-1 bytes as they are", "Caf\xe9\r\n", {"Caf" + Glyphs("\xe9"), "", "", "", ""}},
-      {"UTF-8 line longer than the view", std::string(100, 'a') + "\u00e9\n" + std::string(77, 'b') + "\u00e9\u00e9",
+      {"UTF-8 line longer than the view",
+       std::string(100, 'a') + "\u00e9\n" + std::string(77, 'b') + "\u00e9\u00e9",
        {std::string(78, 'a'), std::string(77, 'b') + "é", "", "", ""}},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/dos.h"
-#include "support/scripted_run.h"
 #include "runtime/exit_chain.h"
+#include "support/scripted_run.h"
 #include "zent/startup.h"
 
 namespace zent::app {

@@ -44,7 +44,8 @@ class ChildRecorder {
   explicit ChildRecorder(testing::ScriptedRun& run, uint16_t answer = 0) {
     run.WriteFile("sh", "#!/bin/sh\n");
     std::filesystem::permissions(run.root() / "sh", std::filesystem::perms::owner_all);
-    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"COMSPEC=C:\\WORK_F~2\\SH", "PATH="}, "C:\\ZENT.EXE"));
+    platform::SetEnvironmentBlock(
+        platform::BuildEnvironmentBlock({"COMSPEC=C:\\WORK_F~2\\SH", "PATH="}, "C:\\ZENT.EXE"));
     platform::SetChildStarter([this, answer](const platform::ExecPlan& plan, int& exitCode) {
       runs.push_back(plan.arguments);
       exitCode = 0;
@@ -78,8 +79,8 @@ TEST(ToolsMenu, OnlyTheFourFixedItemsWithoutAProgramWithADot) {
 
 TEST(ToolsMenu, ProgramWithADotAddsThreeItemsAndNoneRunsAPlainShell) {
   testing::ScriptedRun run;
-  WriteConfigFile(run, {{{"EDIT.COM", "Edit a file", "[E]dit"}, {"", "Not Defined!", "NONE"},
-                         {"", "Not Defined!", "NONE"}}});
+  WriteConfigFile(
+      run, {{{"EDIT.COM", "Edit a file", "[E]dit"}, {"", "Not Defined!", "NONE"}, {"", "Not Defined!", "NONE"}}});
   ChildRecorder children(run);
   run.script().Type("t").Key(kDown).Key(kDown).Key(kDown).Key(kDown).Wait(100);
   run.script().Key(kDown).Key(kEnter).Wait(100);

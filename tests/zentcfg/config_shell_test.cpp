@@ -123,10 +123,8 @@ TEST(QuitMenu, EscAndThreeIdleMinutesReturnToTheMainScreen) {
     SCOPED_TRACE(idle ? "idle" : "Esc");
     zent::testing::ScriptedRun run;
     run.script().Type("q");
-    if (idle)
-      run.script().Wait(181 * 1000);
-    else
-      run.script().Key(kEsc);
+    if (idle) run.script().Wait(181 * 1000);
+    else run.script().Key(kEsc);
     run.script().Wait(10);
     RunUntilWaiting();
     EXPECT_EQ(run.Cells(4, 25, 37), "▒▒▒▒▒▒▒▒▒▒▒▒▒") << run.Dump();

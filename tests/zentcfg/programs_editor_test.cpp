@@ -128,7 +128,9 @@ TEST(ExternalProgramsEditor, TheSuspendKeyStopsTheProgramAndNeverReachesTheField
   zent::testing::ScriptedRun run;
   run.script().Type("e").Type("AB").Key(Ctrl('Z')).Type("C").Key(Ctrl('W')).Type("qs");
   EXPECT_EQ(RunZentCfg({}), 0);
-  EXPECT_EQ(run.ReadFile("ZENT.CFG").substr(0, 4), "\x03" "ABC");
+  EXPECT_EQ(run.ReadFile("ZENT.CFG").substr(0, 4),
+            "\x03"
+            "ABC");
   ASSERT_EQ(run.script().Suspensions(), 1);
   // Continued, the form is drawn again whole, with what was typed so far.
   const std::string& repainted = run.script().Repaints().front();

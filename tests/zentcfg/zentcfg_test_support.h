@@ -47,9 +47,9 @@ constexpr size_t kFieldOffsets[] = {0, 41, 246, 82, 123, 262, 164, 205, 278};
 
 inline const Entries kNewFileEntries = {"", "Not Defined!", "NONE", "", "Not Defined!", "NONE",
                                         "", "Not Defined!", "NONE"};
-inline const Entries kSampleEntries = {"XTREE.EXE",  "Browse the disk",  "x[T]ree",
-                                       "C:\\UTIL\\LIST.COM", "List a file", "[L]ist",
-                                       "EDIT.COM",   "Edit a text",      "[E]dit"};
+inline const Entries kSampleEntries = {"XTREE.EXE",          "Browse the disk", "x[T]ree",
+                                       "C:\\UTIL\\LIST.COM", "List a file",     "[L]ist",
+                                       "EDIT.COM",           "Edit a text",     "[E]dit"};
 
 // The reserved block of a file written by someone else: kept byte for byte.
 inline std::string SampleReserved() {

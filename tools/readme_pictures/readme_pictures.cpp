@@ -8,16 +8,16 @@
 
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/key_codes.h"
 #include "platform/machine/machine.h"
-#include "platform/host/scripted/scripted_host.h"
 #include "tools/readme_pictures/screen_svg.h"
 #include "zent/startup.h"
 
@@ -140,12 +140,14 @@ int main(int argc, char** argv) {
   // head of a script passes first in zent's one-second pause while it reads
   // ZENT.CFG).
   bool ok = Draw(folder / "main_screen.svg", "zent: the main screen", [](PictureHost& s) { s.Wait(2500); });
-  ok = Draw(folder / "tag_list.svg", "zent: tagging files to join", [](PictureHost& s) {
-    s.Type("o").Type("BOOK.TXT").Key(kEnter);
-    s.Type("s").Key(kDown).Type(" ").Type(" ").Type(" ").Key(kUp).Key(kUp).Wait(1000);
-  }) && ok;
-  ok = Draw(folder / "file_manager.svg", "zent: the file manager", [](PictureHost& s) {
-    s.Type("t").Type("f").Type("l").Key(kDown).Wait(1000);
-  }) && ok;
+  ok = Draw(folder / "tag_list.svg", "zent: tagging files to join",
+            [](PictureHost& s) {
+              s.Type("o").Type("BOOK.TXT").Key(kEnter);
+              s.Type("s").Key(kDown).Type(" ").Type(" ").Type(" ").Key(kUp).Key(kUp).Wait(1000);
+            }) &&
+       ok;
+  ok = Draw(folder / "file_manager.svg", "zent: the file manager",
+            [](PictureHost& s) { s.Type("t").Type("f").Type("l").Key(kDown).Wait(1000); }) &&
+       ok;
   return ok ? 0 : 1;
 }

@@ -13,17 +13,16 @@ namespace zent::platform {
 
 // DOS error codes.
 namespace doserr {
-constexpr uint16_t kOk = 0, kInvalidFunction = 1, kFileNotFound = 2, kPathNotFound = 3,
-                   kTooManyOpenFiles = 4, kAccessDenied = 5, kInvalidHandle = 6, kNotEnoughMemory = 8,
-                   kBadEnvironment = 10, kBadFormat = 11, kInvalidAccess = 12, kInvalidDrive = 15,
-                   kCurrentDirectory = 16, kNotSameDevice = 17, kNoMoreFiles = 18, kWriteProtect = 19,
-                   kReadFault = 30, kGeneralFailure = 31, kFileExists = 80;
+constexpr uint16_t kOk = 0, kInvalidFunction = 1, kFileNotFound = 2, kPathNotFound = 3, kTooManyOpenFiles = 4,
+                   kAccessDenied = 5, kInvalidHandle = 6, kNotEnoughMemory = 8, kBadEnvironment = 10, kBadFormat = 11,
+                   kInvalidAccess = 12, kInvalidDrive = 15, kCurrentDirectory = 16, kNotSameDevice = 17,
+                   kNoMoreFiles = 18, kWriteProtect = 19, kReadFault = 30, kGeneralFailure = 31, kFileExists = 80;
 }
 
 // File attribute bits.
 namespace dosattr {
-constexpr uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kVolume = 0x08, kDirectory = 0x10,
-                  kArchive = 0x20, kAnyFile = 0x3F;
+constexpr uint8_t kReadOnly = 0x01, kHidden = 0x02, kSystem = 0x04, kVolume = 0x08, kDirectory = 0x10, kArchive = 0x20,
+                  kAnyFile = 0x3F;
 }
 
 // The disk transfer area of a search: the found entry plus the search's own state.

@@ -64,7 +64,8 @@ bool ReadStoredBits(const std::string& hostPath, std::string_view hostName, int 
 // read-only file takes the attribute also where permissions are enforced.
 template <class Change>
 int WithOwnerWrite(const std::string& hostPath, const struct stat& info, Change change) {
-  bool lift = !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0 && chmod(hostPath.c_str(), info.st_mode | S_IWUSR) == 0;
+  bool lift =
+      !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0 && chmod(hostPath.c_str(), info.st_mode | S_IWUSR) == 0;
   int result = change();
   int err = errno;
   if (lift && chmod(hostPath.c_str(), info.st_mode & 07777) != 0) {
@@ -87,13 +88,13 @@ uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& in
 
 }  // namespace
 
-uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info,
-                     int directoryFd) {
+uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info, int directoryFd) {
   bool directory = S_ISDIR(info.st_mode);
   uint8_t attr = directory ? dosattr::kDirectory : dosattr::kArchive;
   uint8_t stored = 0;
   if (ReadStoredBits(hostPath, hostName, hostName.empty() ? -1 : directoryFd, info.st_dev, stored))
-    attr = static_cast<uint8_t>((attr & ~dosattr::kArchive) | (stored & (dosattr::kHidden | dosattr::kSystem | dosattr::kArchive)));
+    attr = static_cast<uint8_t>((attr & ~dosattr::kArchive) |
+                                (stored & (dosattr::kHidden | dosattr::kSystem | dosattr::kArchive)));
   if ((info.st_mode & S_IWUSR) == 0) attr |= dosattr::kReadOnly;
   if (hostName.size() > 1 && hostName.front() == '.' && hostName != "..") attr |= dosattr::kHidden;
   return attr;
@@ -110,7 +111,8 @@ bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, ui
   } else {
     char text[16];
     int length = std::snprintf(text, sizeof text, "0x%x", bits);
-    result = WithOwnerWrite(hostPath, info, [&] { return setxattr(hostPath.c_str(), kXattrName, text, static_cast<size_t>(length), 0); });
+    result = WithOwnerWrite(
+        hostPath, info, [&] { return setxattr(hostPath.c_str(), kXattrName, text, static_cast<size_t>(length), 0); });
   }
   if (result == 0) return true;
   if (NoUserXattrs(errno)) {
@@ -148,8 +150,7 @@ uint16_t SetFileAttr(std::string_view path, uint8_t attr) {
     info.st_mode = (info.st_mode & ~mode_t{07777}) | wanted;
   }
   uint8_t stored = directory ? static_cast<uint8_t>(attr & (dosattr::kHidden | dosattr::kSystem)) : attr;
-  if (!WriteDosAttributes(resolved.host, info, stored, true))
-    return DosErrorFromErrno(errno);
+  if (!WriteDosAttributes(resolved.host, info, stored, true)) return DosErrorFromErrno(errno);
   if (wanted != mode && !(wanted & S_IWUSR) && chmod(resolved.host.c_str(), wanted) != 0)
     return DosErrorFromErrno(errno);
   return 0;

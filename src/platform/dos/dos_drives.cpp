@@ -201,8 +201,7 @@ uint16_t FreeSpace(char drive, uint64_t& bytes) {
   char letter = DriveLetter(drive);
   if (!DriveExists(letter)) return doserr::kInvalidDrive;
   struct statvfs info {};
-  if (statvfs(CurrentHostDir(letter).c_str(), &info) != 0 &&
-      statvfs(Dos().drives.at(letter).root.c_str(), &info) != 0)
+  if (statvfs(CurrentHostDir(letter).c_str(), &info) != 0 && statvfs(Dos().drives.at(letter).root.c_str(), &info) != 0)
     return DosErrorFromErrno(errno);
   bytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
   return 0;

@@ -8,27 +8,18 @@ namespace zent::platform {
 
 uint16_t DosErrorFromErrno(int err) {
   switch (err) {
-    case 0:
-      return doserr::kOk;
-    case ENOENT:
-      return doserr::kFileNotFound;
+    case 0: return doserr::kOk;
+    case ENOENT: return doserr::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return doserr::kPathNotFound;
+    case ELOOP: return doserr::kPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return doserr::kTooManyOpenFiles;
-    case EBADF:
-      return doserr::kInvalidHandle;
-    case ENOMEM:
-      return doserr::kNotEnoughMemory;
-    case ENODEV:
-      return doserr::kInvalidDrive;
-    case EXDEV:
-      return doserr::kNotSameDevice;
-    case EIO:
-      return doserr::kGeneralFailure;
+    case ENFILE: return doserr::kTooManyOpenFiles;
+    case EBADF: return doserr::kInvalidHandle;
+    case ENOMEM: return doserr::kNotEnoughMemory;
+    case ENODEV: return doserr::kInvalidDrive;
+    case EXDEV: return doserr::kNotSameDevice;
+    case EIO: return doserr::kGeneralFailure;
     default:
       // EACCES, EPERM, EROFS, EEXIST, ENOTEMPTY, EISDIR, EBUSY, ETXTBSY and
       // whatever else the host refuses: access denied, as DOS says it.

@@ -105,8 +105,7 @@ uint16_t DosCommitReplacement(uint16_t handle) {
   uint16_t code = 0;
   if (fsync(slot->fd) != 0 || rename(slot->replacement.c_str(), slot->replaces.c_str()) != 0)
     code = DosErrorFromErrno(errno);
-  else
-    slot->replacement.clear();
+  else slot->replacement.clear();
   Dos().handles.Release(handle);
   return code;
 }

@@ -94,8 +94,7 @@ uint16_t RemoveDir(std::string_view path) {
     std::string current = drive.root;
     for (const std::string& part : drive.currentDir) current = JoinHost(current, part);
     struct stat currentInfo {};
-    if (stat(current.c_str(), &currentInfo) == 0 && SameEntry(currentInfo, info))
-      return doserr::kCurrentDirectory;
+    if (stat(current.c_str(), &currentInfo) == 0 && SameEntry(currentInfo, info)) return doserr::kCurrentDirectory;
   }
   if (resolved.isRoot) return doserr::kAccessDenied;
   if (rmdir(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);

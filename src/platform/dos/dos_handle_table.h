@@ -13,11 +13,11 @@ enum class HandleKind : uint8_t { kFree, kFile, kPrinter, kNull };
 
 struct HandleSlot {
   HandleKind kind = HandleKind::kFree;
-  int fd = -1;               // -1 for NUL, and for a printer that is not ready
-  std::string printerPath;   // the host device or file behind LPT1
+  int fd = -1;                 // -1 for NUL, and for a printer that is not ready
+  std::string printerPath;     // the host device or file behind LPT1
   bool printerCreate = false;  // a configured printer file may be created
-  bool spooler = false;      // LPT1 feeds a spooler command; fd is the running job's pipe
-  uint16_t deviceInfo = 0;   // IOCTL device information word
+  bool spooler = false;        // LPT1 feeds a spooler command; fd is the running job's pipe
+  uint16_t deviceInfo = 0;     // IOCTL device information word
   // A replacement file not yet put in place over `replaces`: removed when
   // the handle goes any other way than DosCommitReplacement.
   std::string replacement;

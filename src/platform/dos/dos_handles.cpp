@@ -14,8 +14,8 @@
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_times.h"
-#include "platform/machine/machine.h"
 #include "platform/dos/printer_spooler.h"
+#include "platform/machine/machine.h"
 
 namespace zent::platform {
 namespace {
@@ -180,8 +180,8 @@ uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done) 
     if (got < 0 && errno == EINTR) continue;
     // Reading a handle opened for writing only is refused, as DOS does (5).
     if (got < 0)
-      return done > 0 ? 0
-             : errno == EIO ? doserr::kReadFault
+      return done > 0         ? 0
+             : errno == EIO   ? doserr::kReadFault
              : errno == EBADF ? doserr::kAccessDenied
                               : DosErrorFromErrno(errno);
     if (got == 0) break;

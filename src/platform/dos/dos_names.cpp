@@ -1,7 +1,7 @@
 #include "platform/dos/dos_names.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/machine/cp437.h"

@@ -30,11 +30,11 @@ std::vector<std::string> DosNamesBelow(const std::string& root, const std::vecto
 struct ResolvedPath {
   char drive = 'C';
   std::vector<std::string> hostParts;  // host names below the drive's root
-  std::string host;       // absolute host path
-  std::string hostParent; // host directory holding the last component
-  bool isRoot = false;    // the path is the drive's root
-  bool parentFound = false;  // every component but the last is an existing directory
-  bool ambiguous = false;    // a component matches two or more host names ignoring case
+  std::string host;                    // absolute host path
+  std::string hostParent;              // host directory holding the last component
+  bool isRoot = false;                 // the path is the drive's root
+  bool parentFound = false;            // every component but the last is an existing directory
+  bool ambiguous = false;              // a component matches two or more host names ignoring case
 };
 
 // Resolves a parsed path; components that name nothing are taken as given,

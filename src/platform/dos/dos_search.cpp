@@ -55,15 +55,16 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
     const char* name = entry.hostName.c_str();
     struct stat info {};
     // An entry removed since the listing was taken is no longer there.
-    if (fstatat(directory, name, &info, 0) != 0 && fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-      continue;
+    if (fstatat(directory, name, &info, 0) != 0 && fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
     hostPath = JoinHost(search.hostDir, entry.hostName);
     uint8_t attr = AttributesOf(hostPath, entry.hostName, info, directory);
     if ((attr & kSelectingBits & ~search.searchAttr) != 0) continue;
     rec.attr = attr;
     PackDosDateTime(info.st_mtim.tv_sec, rec.date, rec.time);
-    rec.size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
+    rec.size = S_ISDIR(info.st_mode)
+                   ? 0
+                   : static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
     rec.name = entry.dosName;
     rec.hostName = entry.hostName;
     rec.searchPosition = static_cast<uint32_t>(i + 1);

@@ -36,8 +36,8 @@ class UniqueFd {
 };
 
 struct DriveState {
-  std::string root;                      // host directory, no trailing "/" (except "/")
-  std::vector<std::string> currentDir;   // host names below the root
+  std::string root;                     // host directory, no trailing "/" (except "/")
+  std::vector<std::string> currentDir;  // host names below the root
 };
 
 // An open search: the listing it walks (a snapshot, so a search in progress

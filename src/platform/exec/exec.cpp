@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
-#include "platform/memory/dos_memory.h"
 #include "platform/exec/environment.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/write_signals.h"
+#include "platform/memory/dos_memory.h"
 
 namespace zent::platform {
 

@@ -6,17 +6,17 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/machine/cp437.h"
 #include "platform/dos/dos.h"
 #include "platform/exec/environment.h"
 #include "platform/exec/program_lookup.h"
+#include "platform/machine/cp437.h"
 
 namespace zent::platform {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kPosixShells = {"sh",  "bash", "dash", "ash",  "ksh",  "ksh93", "mksh",
-                                                            "lksh", "pdksh", "oksh", "zsh", "yash", "posh"};
+constexpr std::array<std::string_view, 13> kPosixShells = {"sh",   "bash",  "dash", "ash", "ksh",  "ksh93", "mksh",
+                                                           "lksh", "pdksh", "oksh", "zsh", "yash", "posh"};
 // Shells that are not POSIX but take a command after "-c" all the same.
 constexpr std::array<std::string_view, 3> kOtherShells = {"csh", "tcsh", "fish"};
 

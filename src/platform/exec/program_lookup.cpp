@@ -17,10 +17,10 @@ constexpr std::array<std::string_view, 3> kProgramExtensions = {".EXE", ".COM", 
 // Words a POSIX shell takes as its own before any file, as the DOS command
 // interpreter runs its internal commands before any program.
 constexpr std::array<std::string_view, 40> kShellWords = {
-    "!",     "{",      "}",     ".",       ":",      "[",     "alias", "bg",    "break",   "case",
-    "cd",    "command", "continue", "do",  "done",   "echo",  "elif",  "else",  "esac",    "eval",
-    "exec",  "exit",   "export", "false",  "fg",     "fi",    "for",   "if",    "jobs",    "kill",
-    "printf", "pwd",   "read",  "readonly", "return", "set",  "shift", "test",  "trap",    "true"};
+    "!",      "{",       "}",        ".",        ":",      "[",    "alias", "bg",   "break", "case",
+    "cd",     "command", "continue", "do",       "done",   "echo", "elif",  "else", "esac",  "eval",
+    "exec",   "exit",    "export",   "false",    "fg",     "fi",   "for",   "if",   "jobs",  "kill",
+    "printf", "pwd",     "read",     "readonly", "return", "set",  "shift", "test", "trap",  "true"};
 
 bool IsRunnable(const std::string& hostPath) {
   struct stat info {};

@@ -33,9 +33,9 @@ class HeapArena {
 
   size_t capacity_;
   std::unique_ptr<std::byte[]> base_;
-  std::map<size_t, size_t> free_;       // offset -> size
+  std::map<size_t, size_t> free_;  // offset -> size
   std::multiset<size_t> freeSizes_;
-  std::map<size_t, size_t> used_;       // offset -> size
+  std::map<size_t, size_t> used_;  // offset -> size
   size_t freeTotal_;
 };
 

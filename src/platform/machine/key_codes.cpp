@@ -30,17 +30,28 @@ KeyWord KeyForChar(uint8_t ch) {
   if (std::isalpha(ch)) return MakeKey(LetterScanCode(static_cast<char>(ch)), ch);
   if (std::isdigit(ch)) return MakeKey(DigitScanCode(static_cast<char>(ch)), ch);
   switch (ch) {
-    case '-': case '_': return MakeKey(12, ch);
-    case '=': case '+': return MakeKey(13, ch);
-    case '[': case '{': return MakeKey(26, ch);
-    case ']': case '}': return MakeKey(27, ch);
-    case ';': case ':': return MakeKey(39, ch);
-    case '\'': case '"': return MakeKey(40, ch);
-    case '`': case '~': return MakeKey(41, ch);
-    case '\\': case '|': return MakeKey(43, ch);
-    case ',': case '<': return MakeKey(51, ch);
-    case '.': case '>': return MakeKey(52, ch);
-    case '/': case '?': return MakeKey(53, ch);
+    case '-':
+    case '_': return MakeKey(12, ch);
+    case '=':
+    case '+': return MakeKey(13, ch);
+    case '[':
+    case '{': return MakeKey(26, ch);
+    case ']':
+    case '}': return MakeKey(27, ch);
+    case ';':
+    case ':': return MakeKey(39, ch);
+    case '\'':
+    case '"': return MakeKey(40, ch);
+    case '`':
+    case '~': return MakeKey(41, ch);
+    case '\\':
+    case '|': return MakeKey(43, ch);
+    case ',':
+    case '<': return MakeKey(51, ch);
+    case '.':
+    case '>': return MakeKey(52, ch);
+    case '/':
+    case '?': return MakeKey(53, ch);
     case '!': return MakeKey(2, ch);
     case '@': return MakeKey(3, ch);
     case '#': return MakeKey(4, ch);

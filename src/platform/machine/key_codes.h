@@ -12,11 +12,11 @@ constexpr uint8_t KeyScan(KeyWord k) { return static_cast<uint8_t>(k >> 8); }
 
 namespace scan {
 constexpr uint8_t kEsc = 1, kBackspace = 14, kTab = 15, kEnter = 28, kSpace = 57;
-constexpr uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66,
-                  kF9 = 67, kF10 = 68, kF11 = 133, kF12 = 134;
+constexpr uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68,
+                  kF11 = 133, kF12 = 134;
 constexpr uint8_t kShiftF1 = 84, kCtrlF1 = 94, kAltF1 = 104;
-constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
-                  kPgDn = 81, kIns = 82, kDel = 83;
+constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81,
+                  kIns = 82, kDel = 83;
 }  // namespace scan
 
 // Scan code of a letter key (A-Z) and of a digit key (0-9) on the PC keyboard.
@@ -59,8 +59,8 @@ KeyWord Alt(char letter);
 
 // Keyboard flags byte (0040:0017).
 namespace kbflag {
-constexpr uint8_t kRightShift = 0x01, kLeftShift = 0x02, kCtrl = 0x04, kAlt = 0x08, kScrollLock = 0x10,
-                  kNumLock = 0x20, kCapsLock = 0x40, kInsert = 0x80;
+constexpr uint8_t kRightShift = 0x01, kLeftShift = 0x02, kCtrl = 0x04, kAlt = 0x08, kScrollLock = 0x10, kNumLock = 0x20,
+                  kCapsLock = 0x40, kInsert = 0x80;
 }
 
 }  // namespace zent::platform

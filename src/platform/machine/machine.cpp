@@ -109,8 +109,8 @@ void Machine::Pump() {
       const MouseEvent& e = input.mouse;
       mouse_.column = e.column;
       mouse_.row = e.row;
-      uint8_t bit = e.button == MouseButton::kLeft    ? kMouseLeftBit
-                    : e.button == MouseButton::kRight ? kMouseRightBit
+      uint8_t bit = e.button == MouseButton::kLeft     ? kMouseLeftBit
+                    : e.button == MouseButton::kRight  ? kMouseRightBit
                     : e.button == MouseButton::kMiddle ? kMouseMiddleBit
                                                        : 0;
       if (e.action == MouseAction::kPress) mouse_.buttons |= bit;
@@ -164,7 +164,7 @@ bool Machine::TakeMouseEvent(MouseEvent& event) {
 }
 
 Machine::Shown Machine::ShownOf(const VideoMemory& video) {
-  return Shown{video.Changes(), video.cursorRow,  video.cursorColumn, video.cursorShape,
+  return Shown{video.Changes(), video.cursorRow, video.cursorColumn, video.cursorShape,
                video.videoMode, video.blinkMode, video.borderColor};
 }
 

@@ -73,8 +73,7 @@ void Load(EmsState& state, int physical, Mapping mapping) {
     state.map[physical] = Mapping{};
     return;
   }
-  std::memcpy(FramePage(state, physical), it->second.bytes.data() + mapping.logicalPage * kEmsPageBytes,
-              kEmsPageBytes);
+  std::memcpy(FramePage(state, physical), it->second.bytes.data() + mapping.logicalPage * kEmsPageBytes, kEmsPageBytes);
   state.map[physical] = mapping;
 }
 

@@ -14,10 +14,9 @@ constexpr uint16_t kEmsPageFrameSegment = 0xE000;
 
 // EMS status codes.
 namespace emserr {
-constexpr uint8_t kOk = 0x00, kInternal = 0x80, kInvalidHandle = 0x83, kNoMoreHandles = 0x85,
-                  kSaveRestore = 0x86, kMoreThanTotal = 0x87, kMoreThanFree = 0x88, kZeroPages = 0x89,
-                  kLogicalPageRange = 0x8A, kPhysicalPageRange = 0x8B, kMapAlreadySaved = 0x8D,
-                  kNoSavedMap = 0x8E;
+constexpr uint8_t kOk = 0x00, kInternal = 0x80, kInvalidHandle = 0x83, kNoMoreHandles = 0x85, kSaveRestore = 0x86,
+                  kMoreThanTotal = 0x87, kMoreThanFree = 0x88, kZeroPages = 0x89, kLogicalPageRange = 0x8A,
+                  kPhysicalPageRange = 0x8B, kMapAlreadySaved = 0x8D, kNoSavedMap = 0x8E;
 }
 
 // True when the driver is installed (the device "EMMXXXX0" answers).

@@ -10,9 +10,9 @@ namespace zent::platform {
 
 // XMS error codes (BL).
 namespace xmserr {
-constexpr uint8_t kOk = 0x00, kNotImplemented = 0x80, kAllAllocated = 0xA0, kNoHandles = 0xA1,
-                  kInvalidHandle = 0xA2, kInvalidSourceHandle = 0xA3, kInvalidSourceOffset = 0xA4,
-                  kInvalidDestinationHandle = 0xA5, kInvalidDestinationOffset = 0xA6, kInvalidLength = 0xA7;
+constexpr uint8_t kOk = 0x00, kNotImplemented = 0x80, kAllAllocated = 0xA0, kNoHandles = 0xA1, kInvalidHandle = 0xA2,
+                  kInvalidSourceHandle = 0xA3, kInvalidSourceOffset = 0xA4, kInvalidDestinationHandle = 0xA5,
+                  kInvalidDestinationOffset = 0xA6, kInvalidLength = 0xA7;
 }
 
 constexpr int kXmsHandles = 32;

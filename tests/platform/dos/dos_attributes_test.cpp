@@ -53,10 +53,14 @@ TEST(DosAttributes, ReadFromModeNameAndExtendedAttribute) {
     uint8_t attr;
   };
   const Case cases[] = {
-      {"PLAIN.TXT", kArchive},         {"RO.TXT", kReadOnly | kArchive},
-      {"RW-OTH~1.TXT", kReadOnly | kArchive}, {"HIDDEN~1", kHidden | kArchive},
-      {"SYSTEM.SYS", kSystem | kArchive}, {"SAMBA.TXT", kHidden},
-      {"DIR", kDirectory},             {"C:\\", kDirectory},
+      {"PLAIN.TXT", kArchive},
+      {"RO.TXT", kReadOnly | kArchive},
+      {"RW-OTH~1.TXT", kReadOnly | kArchive},
+      {"HIDDEN~1", kHidden | kArchive},
+      {"SYSTEM.SYS", kSystem | kArchive},
+      {"SAMBA.TXT", kHidden},
+      {"DIR", kDirectory},
+      {"C:\\", kDirectory},
   };
   for (const Case& c : cases) EXPECT_EQ(AttrOf(c.path), c.attr) << c.path;
   uint8_t attr = 0;

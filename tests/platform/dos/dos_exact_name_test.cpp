@@ -15,7 +15,8 @@ namespace {
 
 std::string OpenedContent(const std::string& dosName) {
   uint16_t handle = 0;
-  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle)) return "error " + std::to_string(code);
+  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle))
+    return "error " + std::to_string(code);
   char buffer[64];
   uint32_t done = 0;
   platform::DosRead(handle, buffer, sizeof buffer, done);
@@ -54,10 +55,10 @@ TEST(DosExactName, ExactNamesAndNamesThatNeedTheListing) {
   run.WriteFile("long name.txt", "long");
   run.WriteFile("Sub Dir/inner.txt", "inner");
   run.WriteFile("Sub Dir/INNER.TXT", "upper inner");
-  EXPECT_EQ(OpenedContent("Notes.txt"), "notes");          // exactly
-  EXPECT_EQ(OpenedContent("NOTES.TXT"), "notes");          // ignoring case: the listing
-  EXPECT_EQ(OpenedContent("LONGNA~1.TXT"), "plain");       // a valid name holding "~" is its own DOS name
-  EXPECT_EQ(OpenedContent("LONG_N~1.TXT"), "long");        // the alias
+  EXPECT_EQ(OpenedContent("Notes.txt"), "notes");     // exactly
+  EXPECT_EQ(OpenedContent("NOTES.TXT"), "notes");     // ignoring case: the listing
+  EXPECT_EQ(OpenedContent("LONGNA~1.TXT"), "plain");  // a valid name holding "~" is its own DOS name
+  EXPECT_EQ(OpenedContent("LONG_N~1.TXT"), "long");   // the alias
   EXPECT_EQ(OpenedContent("SUB_DI~1\\INNER.TXT"), "upper inner");
   EXPECT_EQ(OpenedContent("SUB_DI~1\\inner.txt"), "inner");  // an alias, then the exact name below it
   EXPECT_EQ(OpenedContent("Sub Dir\\inner.txt"), "inner");

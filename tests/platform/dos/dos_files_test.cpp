@@ -74,12 +74,18 @@ TEST(DosHandles, OpenModesAndTheirRefusals) {
     uint16_t code;
   };
   const Case cases[] = {
-      {"DATA.TXT", OpenMode::kRead, kOk},         {"DATA.TXT", OpenMode::kReadWrite, kOk},
-      {"LOCKED.TXT", OpenMode::kRead, kOk},       {"LOCKED.TXT", OpenMode::kWrite, kAccessDenied},
-      {"LOCKED.TXT", OpenMode::kReadWrite, kAccessDenied}, {"DIR", OpenMode::kRead, kAccessDenied},
-      {"MISSING.TXT", OpenMode::kRead, kFileNotFound},     {"NODIR\\DATA.TXT", OpenMode::kRead, kPathNotFound},
-      {"Q:DATA.TXT", OpenMode::kRead, kInvalidDrive},      {"SECRET~1.TXT", OpenMode::kRead, kAccessDenied},
-      {"SECRET~1.TXT", OpenMode::kReadWrite, kAccessDenied}, {"SECRET~1.TXT", OpenMode::kWrite, kOk},
+      {"DATA.TXT", OpenMode::kRead, kOk},
+      {"DATA.TXT", OpenMode::kReadWrite, kOk},
+      {"LOCKED.TXT", OpenMode::kRead, kOk},
+      {"LOCKED.TXT", OpenMode::kWrite, kAccessDenied},
+      {"LOCKED.TXT", OpenMode::kReadWrite, kAccessDenied},
+      {"DIR", OpenMode::kRead, kAccessDenied},
+      {"MISSING.TXT", OpenMode::kRead, kFileNotFound},
+      {"NODIR\\DATA.TXT", OpenMode::kRead, kPathNotFound},
+      {"Q:DATA.TXT", OpenMode::kRead, kInvalidDrive},
+      {"SECRET~1.TXT", OpenMode::kRead, kAccessDenied},
+      {"SECRET~1.TXT", OpenMode::kReadWrite, kAccessDenied},
+      {"SECRET~1.TXT", OpenMode::kWrite, kOk},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::DosOpen(c.path, c.mode, handle), c.code) << c.path;
@@ -180,9 +186,7 @@ TEST(DosHandles, FileTimeIsTheModificationTimeInLocalTime) {
 TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
   ScriptedRun run(InDriveRoot());
   fs::path printer = run.root().parent_path() / "lpt1.out";
-  {
-    std::ofstream(printer) << "before\n";
-  }
+  { std::ofstream(printer) << "before\n"; }
   for (const char* name : {"LPT1", "prn", "lpt1:", "PRN:", "C:\\WORK\\LPT1.TXT"}) {
     uint16_t handle = 0;
     ASSERT_EQ(platform::DosOpen(name, OpenMode::kWrite, handle), 0) << name;
@@ -273,8 +277,8 @@ TEST(DosFileOperations, DeleteKeepsTheDosRules) {
     const char* path;
     uint16_t code;
   };
-  const Case cases[] = {{"LOCKED.TXT", kAccessDenied}, {"DIR", kAccessDenied},       {"MISSING", kFileNotFound},
-                        {"NODIR\\A.TXT", kPathNotFound}, {"*.TXT", kFileNotFound},    {"a.txt", kOk}};
+  const Case cases[] = {{"LOCKED.TXT", kAccessDenied},   {"DIR", kAccessDenied},   {"MISSING", kFileNotFound},
+                        {"NODIR\\A.TXT", kPathNotFound}, {"*.TXT", kFileNotFound}, {"a.txt", kOk}};
   for (const Case& c : cases) EXPECT_EQ(platform::DosDelete(c.path), c.code) << c.path;
   EXPECT_TRUE(run.Exists("locked.txt"));
   EXPECT_FALSE(run.Exists("a.txt"));
@@ -298,10 +302,14 @@ TEST(DosFileOperations, RenameNeverReplaces) {
     uint16_t code;
   };
   const Case cases[] = {
-      {"OTHER.TXT", "LOCKED.TXT", kAccessDenied}, {"OTHER.TXT", "other.txt", kAccessDenied},
-      {"MISSING.TXT", "NEW.TXT", kFileNotFound},  {"NODIR\\X", "NEW.TXT", kPathNotFound},
-      {"OTHER.TXT", "NODIR\\NEW.TXT", kPathNotFound}, {"OTHER.TXT", "D:\\OTHER.TXT", kNotSameDevice},
-      {"MEETIN~1.TXT", "notes.txt", kOk},        {"LOCKED.TXT", "DIR\\LOCKED.TXT", kOk},
+      {"OTHER.TXT", "LOCKED.TXT", kAccessDenied},
+      {"OTHER.TXT", "other.txt", kAccessDenied},
+      {"MISSING.TXT", "NEW.TXT", kFileNotFound},
+      {"NODIR\\X", "NEW.TXT", kPathNotFound},
+      {"OTHER.TXT", "NODIR\\NEW.TXT", kPathNotFound},
+      {"OTHER.TXT", "D:\\OTHER.TXT", kNotSameDevice},
+      {"MEETIN~1.TXT", "notes.txt", kOk},
+      {"LOCKED.TXT", "DIR\\LOCKED.TXT", kOk},
       {"DIR", "FOLDER", kOk},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::DosRename(c.from, c.to), c.code) << c.from << " -> " << c.to;
@@ -313,7 +321,8 @@ TEST(DosFileOperations, RenameNeverReplaces) {
 
 TEST(DosFileOperations, RenameAcrossHostFileSystemsIsRefused) {
   ScriptedRun run;
-  struct stat here {}, shm {};
+  struct stat here {
+  }, shm{};
   if (stat("/dev/shm", &shm) != 0 || stat(run.root().c_str(), &here) != 0 || shm.st_dev == here.st_dev)
     GTEST_SKIP() << "no second file system at hand";
   char tmpl[] = "/dev/shm/zent-dos-XXXXXX";
@@ -338,11 +347,16 @@ TEST(DosDirectories, MakeAndRemoveKeepTheDosRules) {
     uint16_t code;
   };
   const Case cases[] = {
-      {platform::MakeDir, "\\FULL", kAccessDenied},     {platform::MakeDir, "\\FILE.TXT", kAccessDenied},
-      {platform::MakeDir, "\\NODIR\\X", kPathNotFound}, {platform::MakeDir, "NEW", kOk},
-      {platform::RemoveDir, "\\FULL", kAccessDenied},   {platform::RemoveDir, "\\HERE", kCurrentDirectory},
-      {platform::RemoveDir, ".", kCurrentDirectory},    {platform::RemoveDir, "\\MISSING", kPathNotFound},
-      {platform::RemoveDir, "\\FILE.TXT", kPathNotFound}, {platform::RemoveDir, "\\EMPTY", kOk},
+      {platform::MakeDir, "\\FULL", kAccessDenied},
+      {platform::MakeDir, "\\FILE.TXT", kAccessDenied},
+      {platform::MakeDir, "\\NODIR\\X", kPathNotFound},
+      {platform::MakeDir, "NEW", kOk},
+      {platform::RemoveDir, "\\FULL", kAccessDenied},
+      {platform::RemoveDir, "\\HERE", kCurrentDirectory},
+      {platform::RemoveDir, ".", kCurrentDirectory},
+      {platform::RemoveDir, "\\MISSING", kPathNotFound},
+      {platform::RemoveDir, "\\FILE.TXT", kPathNotFound},
+      {platform::RemoveDir, "\\EMPTY", kOk},
       {platform::RemoveDir, "NEW", kOk},
   };
   for (const Case& c : cases) EXPECT_EQ(c.operation(c.path), c.code) << c.path;
@@ -353,8 +367,8 @@ TEST(DosDirectories, MakeAndRemoveKeepTheDosRules) {
 
 TEST(DosErrors, HostErrorsBecomeDosCodes) {
   const std::pair<int, uint16_t> cases[] = {
-      {ENOENT, kFileNotFound}, {ENOTDIR, kPathNotFound},   {EMFILE, kTooManyOpenFiles}, {EACCES, kAccessDenied},
-      {EPERM, kAccessDenied},  {EROFS, kAccessDenied},     {EEXIST, kAccessDenied},     {ENOTEMPTY, kAccessDenied},
+      {ENOENT, kFileNotFound}, {ENOTDIR, kPathNotFound},      {EMFILE, kTooManyOpenFiles}, {EACCES, kAccessDenied},
+      {EPERM, kAccessDenied},  {EROFS, kAccessDenied},        {EEXIST, kAccessDenied},     {ENOTEMPTY, kAccessDenied},
       {EXDEV, kNotSameDevice}, {ENAMETOOLONG, kPathNotFound}, {EBADF, kInvalidHandle},
   };
   for (auto [err, code] : cases) EXPECT_EQ(platform::DosErrorFromErrno(err), code) << err;

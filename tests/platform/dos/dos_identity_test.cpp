@@ -18,11 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::doserr;
 
-
 // The content a DOS name opens, or "error N".
 std::string OpenedContent(const std::string& dosName) {
   uint16_t handle = 0;
-  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle)) return "error " + std::to_string(code);
+  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle))
+    return "error " + std::to_string(code);
   char buffer[64];
   uint32_t done = 0;
   platform::DosRead(handle, buffer, sizeof buffer, done);
@@ -58,8 +58,8 @@ TEST_F(DosIdentityTest, EveryServiceResolvesANameByTheOneRule) {
     const char* typed;
     const char* reaches;  // host name, or "error N"
   } cases[] = {
-      {"LONG_N~1.TXT", "long name one.txt"},  // the alias
-      {"long_n~2.txt", "long name two.txt"},  // the alias in any case
+      {"LONG_N~1.TXT", "long name one.txt"},       // the alias
+      {"long_n~2.txt", "long name two.txt"},       // the alias in any case
       {"long name one.txt", "long name one.txt"},  // the exact host name
       {"LONG NAME TWO.TXT", "long name two.txt"},  // the single host name equal ignoring case
       {"PAGE.HTML", "page.html"},
@@ -165,7 +165,8 @@ TEST(DosEntries, AFifoIsNeitherListedNorOpened) {
   run.WriteFile("plain.txt", "");
   ASSERT_EQ(mkfifo((run.root() / "PIPE").c_str(), 0666), 0);
   ASSERT_EQ(mkfifo((run.root() / "long pipe").c_str(), 0666), 0);
-  constexpr uint8_t kEverything = platform::dosattr::kDirectory | platform::dosattr::kHidden | platform::dosattr::kSystem;
+  constexpr uint8_t kEverything =
+      platform::dosattr::kDirectory | platform::dosattr::kHidden | platform::dosattr::kSystem;
   EXPECT_EQ(SortedSearchNames("*.*", kEverything), (std::vector<std::string>{".", "..", "PLAIN.TXT"}));
   uint16_t handle = 0;
   EXPECT_EQ(platform::DosOpen("PIPE", platform::OpenMode::kRead, handle), kFileNotFound);

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/machine/cp437.h"
+#include "dos_test_support.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_names.h"
+#include "platform/machine/cp437.h"
 #include "support/scripted_run.h"
-#include "dos_test_support.h"
 
 namespace zent::testing {
 namespace {
@@ -26,10 +26,10 @@ TEST(DosNameRules, ValidNamesAreEightDotThree) {
     bool valid;
   };
   const Case cases[] = {
-      {"README.TXT", true},  {"A", true},           {"ABCDEFGH.ABC", true}, {"$ZENTSWP.$$$", true},
-      {"{A}~#!@.(&)", true}, {"\x90T.\x80", true},  {"ABCDEFGHI", false},   {"A.ABCD", false},
-      {"A.B.C", false},      {".PROFILE", false},   {"A.", false},          {"MY FILE", false},
-      {"A+B", false},        {"A[1]", false},       {"a.txt", false},       {"A*.TXT", false},
+      {"README.TXT", true},  {"A", true},          {"ABCDEFGH.ABC", true}, {"$ZENTSWP.$$$", true},
+      {"{A}~#!@.(&)", true}, {"\x90T.\x80", true}, {"ABCDEFGHI", false},   {"A.ABCD", false},
+      {"A.B.C", false},      {".PROFILE", false},  {"A.", false},          {"MY FILE", false},
+      {"A+B", false},        {"A[1]", false},      {"a.txt", false},       {"A*.TXT", false},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::dosname::IsValid83(c.name), c.valid) << c.name;
 }
@@ -60,12 +60,20 @@ TEST(DosNameRules, HostNamesGetTheirDosNamesOrAliases) {
       {"names colliding once upper-cased", {{"DATA.TXT", "DATA~1.TXT"}, {"Data.txt", "DATA~2.TXT"}}},
       {"an alias already taken", {{"MEETIN~1.TXT", "MEETIN~1.TXT"}, {"meeting notes.txt", "MEETIN~2.TXT"}}},
       {"device names", {{"nul", "NUL~1"}, {"con.txt", "CON~1.TXT"}, {"lpt1", "LPT1~1"}}},
-      {"characters with and without CP437 codes", {{"caf\xC3\xA9.txt", "CAF\x90.TXT"}, {"\xE6\x97\xA5.txt", "_~1.TXT"}}},
+      {"characters with and without CP437 codes",
+       {{"caf\xC3\xA9.txt", "CAF\x90.TXT"}, {"\xE6\x97\xA5.txt", "_~1.TXT"}}},
       {"two digit numbers keep 8 characters",
-       {{"longname01.txt", "LONGNA~1.TXT"}, {"longname09.txt", "LONGNA~9.TXT"}, {"longname10.txt", "LONGN~10.TXT"},
-        {"longname02.txt", "LONGNA~2.TXT"}, {"longname03.txt", "LONGNA~3.TXT"}, {"longname04.txt", "LONGNA~4.TXT"},
-        {"longname05.txt", "LONGNA~5.TXT"}, {"longname06.txt", "LONGNA~6.TXT"}, {"longname07.txt", "LONGNA~7.TXT"},
-        {"longname08.txt", "LONGNA~8.TXT"}, {"longname11.txt", "LONGN~11.TXT"}}},
+       {{"longname01.txt", "LONGNA~1.TXT"},
+        {"longname09.txt", "LONGNA~9.TXT"},
+        {"longname10.txt", "LONGN~10.TXT"},
+        {"longname02.txt", "LONGNA~2.TXT"},
+        {"longname03.txt", "LONGNA~3.TXT"},
+        {"longname04.txt", "LONGNA~4.TXT"},
+        {"longname05.txt", "LONGNA~5.TXT"},
+        {"longname06.txt", "LONGNA~6.TXT"},
+        {"longname07.txt", "LONGNA~7.TXT"},
+        {"longname08.txt", "LONGNA~8.TXT"},
+        {"longname11.txt", "LONGN~11.TXT"}}},
   };
   for (const Case& c : cases) {
     ScriptedRun run;
@@ -98,9 +106,12 @@ TEST(DosNameRules, DosNamesFindTheirHostFiles) {
     std::string content;
   };
   const Case cases[] = {
-      {"MEETIN~1.TXT", "notes"},           {"meetin~1.txt", "notes"},
-      {"Meeting Notes.TXT", "notes"},      {"README.TXT", "read me"},
-      {"C:\\WORK_F~2\\readme.txt", "read me"}, {"MY_DOC~1\\LETTER~1.TXT", "dear bob"},
+      {"MEETIN~1.TXT", "notes"},
+      {"meetin~1.txt", "notes"},
+      {"Meeting Notes.TXT", "notes"},
+      {"README.TXT", "read me"},
+      {"C:\\WORK_F~2\\readme.txt", "read me"},
+      {"MY_DOC~1\\LETTER~1.TXT", "dear bob"},
       {"my documents\\letter to bob.txt", "dear bob"},
   };
   for (const Case& c : cases) {
@@ -133,10 +144,8 @@ TEST(DosNameRules, HostNamesOfDosPathsAreShownInCp437) {
 
 TEST(DosNameRules, Utf8IsValidOnlyInItsShortestWellFormedSequences) {
   const std::pair<std::string, bool> cases[] = {
-      {"plain", true},        {"caf\xc3\xa9", true},     {"\xe2\x94\x80", true},
-      {"\xf0\x9f\x98\x80", true}, {"caf\xe9", false},        {"\xc3", false},
-      {"\xc0\xaf", false},       {"\xed\xa0\x80", false},  {"\xf4\x90\x80\x80", false},
-      {"\x80", false},
+      {"plain", true}, {"caf\xc3\xa9", true}, {"\xe2\x94\x80", true},  {"\xf0\x9f\x98\x80", true},  {"caf\xe9", false},
+      {"\xc3", false}, {"\xc0\xaf", false},   {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false}, {"\x80", false},
   };
   for (const auto& [bytes, valid] : cases) EXPECT_EQ(platform::IsValidUtf8(bytes), valid) << bytes;
 }

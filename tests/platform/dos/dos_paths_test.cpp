@@ -37,14 +37,22 @@ TEST(DosPaths, FullPathFollowsTheDosRules) {
     const char* full;
   };
   const Case cases[] = {
-      {"zent.cfg", kOk, "C:\\WORK\\ZENT.CFG"},   {"\\x.txt", kOk, "C:\\X.TXT"},
-      {"..\\a", kOk, "C:\\A"},                   {".\\b\\..\\c", kOk, "C:\\WORK\\C"},
-      {"c:", kOk, "C:\\WORK"},                    {"C:\\", kOk, "C:\\"},
-      {"C:\\WORK\\", kOk, "C:\\WORK"},            {"a/b", kOk, "C:\\WORK\\A\\B"},
-      {"d:x", kOk, "D:\\TOOLS\\X"},               {"D:", kOk, "D:\\TOOLS"},
-      {"d:\\", kOk, "D:\\"},                      {"*.txt", kOk, "C:\\WORK\\*.TXT"},
-      {"readme.", kOk, "C:\\WORK\\README"},       {"q:x", kInvalidDrive, ""},
-      {"C:\\..", kPathNotFound, ""},              {"", kPathNotFound, ""},
+      {"zent.cfg", kOk, "C:\\WORK\\ZENT.CFG"},
+      {"\\x.txt", kOk, "C:\\X.TXT"},
+      {"..\\a", kOk, "C:\\A"},
+      {".\\b\\..\\c", kOk, "C:\\WORK\\C"},
+      {"c:", kOk, "C:\\WORK"},
+      {"C:\\", kOk, "C:\\"},
+      {"C:\\WORK\\", kOk, "C:\\WORK"},
+      {"a/b", kOk, "C:\\WORK\\A\\B"},
+      {"d:x", kOk, "D:\\TOOLS\\X"},
+      {"D:", kOk, "D:\\TOOLS"},
+      {"d:\\", kOk, "D:\\"},
+      {"*.txt", kOk, "C:\\WORK\\*.TXT"},
+      {"readme.", kOk, "C:\\WORK\\README"},
+      {"q:x", kInvalidDrive, ""},
+      {"C:\\..", kPathNotFound, ""},
+      {"", kPathNotFound, ""},
   };
   for (const Case& c : cases) {
     std::string full;

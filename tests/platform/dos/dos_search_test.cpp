@@ -10,10 +10,10 @@
 #include <ctime>
 #include <filesystem>
 
+#include "dos_test_support.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_state.h"
 #include "support/scripted_run.h"
-#include "dos_test_support.h"
 
 namespace zent::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "platform/dos/dos.h"
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 #include "support/scripted_run.h"
 
 namespace zent::platform {
@@ -23,7 +23,10 @@ std::vector<uint8_t> BlockOf(std::string_view bytes) { return std::vector<uint8_
 
 TEST(EnvironmentLayout, EntriesEmptyEntryCountAndPathPaddedToParagraphs) {
   std::vector<uint8_t> block = BuildEnvironmentBlock({"A=1", "", "BB=x y"}, "C:\\ZENT.EXE");
-  std::string expected("A=1\0BB=x y\0\0\x01\0" "C:\\ZENT.EXE\0", 27);
+  std::string expected(
+      "A=1\0BB=x y\0\0\x01\0"
+      "C:\\ZENT.EXE\0",
+      27);
   expected.resize(32, '\0');
   EXPECT_EQ(Bytes(block), expected);
 
@@ -75,8 +78,8 @@ class HostEnvironment : public ::testing::Test {
 };
 
 TEST_F(HostEnvironment, BlockKeepsHostOrderWithPathAsDosPaths) {
-  Start({"HOME=/home/someone", "PATH=" + Host("bin") + ":/usr/local/nowhere-on-no-drive::relative:" +
-                                     Host("Long Tools"),
+  Start({"HOME=/home/someone",
+         "PATH=" + Host("bin") + ":/usr/local/nowhere-on-no-drive::relative:" + Host("Long Tools"),
          "COMSPEC=" + Host("bin/zsh"), "LANG=C.UTF-8"});
   EXPECT_EQ(EnvironmentEntries(EnvironmentBlock()),
             (std::vector<std::string>{"HOME=/home/someone", "PATH=C:\\BIN;C:\\LONG_T~1", "COMSPEC=C:\\BIN\\ZSH",

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "platform/dos/dos.h"
-#include "platform/memory/dos_memory.h"
 #include "platform/exec/environment.h"
+#include "platform/memory/dos_memory.h"
 #include "support/scripted_run.h"
 
 namespace zent::platform {
@@ -41,9 +41,9 @@ class Exec : public ::testing::Test {
 TEST_F(Exec, ShellRunsTheCommandAfterSlashCWithTheBlocksEnvironment) {
   std::vector<uint8_t> block =
       BuildEnvironmentBlock({"GREETING=hello from the block", "PATH=C:\\BIN", "PROMPT=$p$g"}, "C:\\ZENT.EXE");
-  uint16_t code = DosExec("C:\\BIN\\SH",
-                          "/C echo \"$GREETING\" > out.txt; echo \"$PATH\" >> out.txt; printf %s \"$PS1\" >> out.txt",
-                          block);
+  uint16_t code =
+      DosExec("C:\\BIN\\SH",
+              "/C echo \"$GREETING\" > out.txt; echo \"$PATH\" >> out.txt; printf %s \"$PS1\" >> out.txt", block);
   ASSERT_EQ(code, doserr::kOk);
   EXPECT_EQ(run_.ReadFile("out.txt"), "hello from the block\n" + Host("bin") + "\n${PWD}>");
   EXPECT_EQ(run_.script().ChildRuns(), 1);  // the terminal went to the child
@@ -69,9 +69,10 @@ TEST_F(Exec, InterruptsReachTheChildButNotTheProgram) {
   sigaction(SIGINT, nullptr, &before);
   // An interrupt sent to the waiting program leaves it running, while the
   // child falls to one as usual.
-  ASSERT_EQ(DosExec("C:\\BIN\\SH",
-                    "/C kill -INT $PPID; kill -QUIT $PPID; echo alive > alive.txt; kill -INT $$; echo immune > immune.txt"),
-            doserr::kOk);
+  ASSERT_EQ(
+      DosExec("C:\\BIN\\SH",
+              "/C kill -INT $PPID; kill -QUIT $PPID; echo alive > alive.txt; kill -INT $$; echo immune > immune.txt"),
+      doserr::kOk);
   EXPECT_EQ(run_.ReadFile("alive.txt"), "alive\n");
   EXPECT_FALSE(run_.Exists("immune.txt"));
   EXPECT_EQ(LastChildExitCode(), 128 + SIGINT);

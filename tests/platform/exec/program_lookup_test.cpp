@@ -33,18 +33,18 @@ TEST(ProgramLookup, TheCurrentDirectoryFirstThenPathThenTheProgramsOwnForADosNam
     const char* word;
     std::string found;
   } cases[] = {
-      {"HERE", host("Work Dir/here")},               // the current directory before PATH
-      {"here.exe", host("Work Dir/here")},           // a DOS program name without its extension
-      {"TOOL.EXE", host("Tool Box/tool")},           // ... along PATH, in lower case on the host
+      {"HERE", host("Work Dir/here")},      // the current directory before PATH
+      {"here.exe", host("Work Dir/here")},  // a DOS program name without its extension
+      {"TOOL.EXE", host("Tool Box/tool")},  // ... along PATH, in lower case on the host
       {"Tool.Bat", host("Tool Box/tool")},
-      {"edit.com", host("Tool Box/EDIT.COM")},       // a host file with the extension itself
+      {"edit.com", host("Tool Box/EDIT.COM")},                      // a host file with the extension itself
       {"C:\\WORK_F~2\\TOOL_B~1\\TOOL.COM", host("Tool Box/tool")},  // a DOS path: that directory only
-      {"ZENTCFG.EXE", host("Own Place/zentcfg")},    // last, the running program's directory
-      {"ZENTCFG", ""},                               // ... for a DOS program name only
-      {"PLAIN.EXE", ""},                             // not executable
+      {"ZENTCFG.EXE", host("Own Place/zentcfg")},                   // last, the running program's directory
+      {"ZENTCFG", ""},                                              // ... for a DOS program name only
+      {"PLAIN.EXE", ""},                                            // not executable
       {"NOPE.EXE", ""},
-      {"EXIT", ""},                                  // the shell's own word
-      {"C:\\WORK_F~2\\TOOL_B~1\\ZENTCFG.EXE", ""},        // a DOS path is searched nowhere else
+      {"EXIT", ""},                                 // the shell's own word
+      {"C:\\WORK_F~2\\TOOL_B~1\\ZENTCFG.EXE", ""},  // a DOS path is searched nowhere else
   };
   for (const Case& c : cases) EXPECT_EQ(LookUpProgram(c.word, path, own), c.found) << c.word;
 }

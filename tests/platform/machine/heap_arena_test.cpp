@@ -18,7 +18,8 @@ TEST(HeapArena, FreedNeighboursMergeWhicheverIsFreedFirst) {
     const char* name;
     bool firstBeforeSecond;
   };
-  for (Case c : {Case{"merge backwards into the block before", true}, Case{"merge forwards into the block after", false}}) {
+  for (Case c :
+       {Case{"merge backwards into the block before", true}, Case{"merge forwards into the block after", false}}) {
     SCOPED_TRACE(c.name);
     ThreeBlocks heap;
     ASSERT_NE(heap.third, nullptr);

@@ -23,7 +23,10 @@ TEST(MachineWait, AnIdleProgramWakesOncePerTickWhateverTheWayItWaits) {
     std::function<void(Machine&)> wait;
   };
   const Case cases[] = {
-      {"a key check with Idle", [](Machine& m) { while (!m.KeyAvailable()) m.Idle(); }},
+      {"a key check with Idle",
+       [](Machine& m) {
+         while (!m.KeyAvailable()) m.Idle();
+       }},
       {"ReadKey", [](Machine& m) { m.ReadKey(); }},
       {"Delay", [](Machine& m) { m.Delay(kIdleMs); }},
   };

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/machine/machine.h"
 #include "platform/host/scripted/scripted_host.h"
+#include "platform/machine/machine.h"
 
 namespace zent::platform {
 namespace {
@@ -19,12 +19,24 @@ struct WriteCase {
 
 TEST(VideoMemory, CountsEveryWriteThatReachesTheScreen) {
   const WriteCase cases[] = {
-      {"Put", [](VideoMemory& v) { v.Put(1, 1, Cell{'A', 7}); }, true},
+      {"Put",
+       [](VideoMemory& v) {
+         v.Put(1, 1, Cell{'A', 7});
+       },
+       true},
       {"PutChar", [](VideoMemory& v) { v.PutChar(25, 80, 'Z'); }, true},
       {"PutAttr", [](VideoMemory& v) { v.PutAttr(3, 4, 0x1E); }, true},
       {"PutText", [](VideoMemory& v) { v.PutText(2, 79, "wraps", 7); }, true},
-      {"Fill", [](VideoMemory& v) { v.Fill(Cell{' ', 0x17}); }, true},
-      {"Put below the screen", [](VideoMemory& v) { v.Put(26, 1, Cell{'A', 7}); }, false},
+      {"Fill",
+       [](VideoMemory& v) {
+         v.Fill(Cell{' ', 0x17});
+       },
+       true},
+      {"Put below the screen",
+       [](VideoMemory& v) {
+         v.Put(26, 1, Cell{'A', 7});
+       },
+       false},
       {"PutChar right of the screen", [](VideoMemory& v) { v.PutChar(1, 81, 'A'); }, false},
       {"PutText above the screen", [](VideoMemory& v) { v.PutText(0, 1, "x", 7); }, false},
   };

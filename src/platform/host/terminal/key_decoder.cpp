@@ -82,9 +82,7 @@ std::vector<int> Params(std::string_view text) {
   return values;
 }
 
-int ParamOr(const std::vector<int>& p, size_t i, int fallback) {
-  return i < p.size() && p[i] != 0 ? p[i] : fallback;
-}
+int ParamOr(const std::vector<int>& p, size_t i, int fallback) { return i < p.size() && p[i] != 0 ? p[i] : fallback; }
 
 // The cursor-block and F1-F4 finals that CSI and SS3 share.
 int SpecialForFinal(char final) {
@@ -106,14 +104,24 @@ int SpecialForFinal(char final) {
 // CSI n ~ as xterm, VT220, rxvt and the Linux console number their keys.
 int SpecialForTilde(int n, int& modifier) {
   switch (n) {
-    case 1: case 7: return kHome;
+    case 1:
+    case 7: return kHome;
     case 2: return kIns;
     case 3: return kDel;
-    case 4: case 8: return kEnd;
+    case 4:
+    case 8: return kEnd;
     case 5: return kPgUp;
     case 6: return kPgDn;
-    case 11: case 12: case 13: case 14: case 15: return kF1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return kF1 + 5 + (n - 17);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return kF1 + (n - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return kF1 + 5 + (n - 17);
     case 23: return kF1 + 10;
     case 24: return kF1 + 11;
     default: break;
@@ -228,8 +236,8 @@ Step ParseSs3(std::string_view rest, bool timedOut) {
 Step ParseCharacter(std::string_view rest, bool timedOut) {
   unsigned char c = static_cast<unsigned char>(rest[0]);
   switch (c) {
-    case 0x00: return Key(1, MakeKey(3, 0));     // Ctrl-2 / Ctrl-Space
-    case 0x7F: return Key(1, keys::kBackspace);  // what most terminals send for Backspace
+    case 0x00: return Key(1, MakeKey(3, 0));      // Ctrl-2 / Ctrl-Space
+    case 0x7F: return Key(1, keys::kBackspace);   // what most terminals send for Backspace
     case 0x1C: return Key(1, MakeKey(43, 0x1C));  // Ctrl-Backslash
     case 0x1D: return Key(1, MakeKey(27, 0x1D));  // Ctrl-]
     case 0x1E: return Key(1, MakeKey(7, 0x1E));   // Ctrl-6

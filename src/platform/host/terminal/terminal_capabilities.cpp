@@ -44,12 +44,12 @@ TerminalCapabilities ReadTerminalCapabilities(int outFd) {
       const char* name;
       KeyWord key;
     } kKeys[] = {
-        {"kcuu1", keys::kUp},    {"kcud1", keys::kDown},  {"kcub1", keys::kLeft},  {"kcuf1", keys::kRight},
-        {"khome", keys::kHome},  {"kend", keys::kEnd},    {"kpp", keys::kPgUp},    {"knp", keys::kPgDn},
-        {"kich1", keys::kIns},   {"kdch1", keys::kDel},   {"kcbt", keys::kShiftTab}, {"kbs", keys::kBackspace},
-        {"kent", keys::kEnter},  {"kf1", keys::F(1)},     {"kf2", keys::F(2)},     {"kf3", keys::F(3)},
-        {"kf4", keys::F(4)},     {"kf5", keys::F(5)},     {"kf6", keys::F(6)},     {"kf7", keys::F(7)},
-        {"kf8", keys::F(8)},     {"kf9", keys::F(9)},     {"kf10", keys::F(10)},   {"kf11", keys::F(11)},
+        {"kcuu1", keys::kUp},   {"kcud1", keys::kDown}, {"kcub1", keys::kLeft},    {"kcuf1", keys::kRight},
+        {"khome", keys::kHome}, {"kend", keys::kEnd},   {"kpp", keys::kPgUp},      {"knp", keys::kPgDn},
+        {"kich1", keys::kIns},  {"kdch1", keys::kDel},  {"kcbt", keys::kShiftTab}, {"kbs", keys::kBackspace},
+        {"kent", keys::kEnter}, {"kf1", keys::F(1)},    {"kf2", keys::F(2)},       {"kf3", keys::F(3)},
+        {"kf4", keys::F(4)},    {"kf5", keys::F(5)},    {"kf6", keys::F(6)},       {"kf7", keys::F(7)},
+        {"kf8", keys::F(8)},    {"kf9", keys::F(9)},    {"kf10", keys::F(10)},     {"kf11", keys::F(11)},
         {"kf12", keys::F(12)},
     };
     for (const auto& k : kKeys) {

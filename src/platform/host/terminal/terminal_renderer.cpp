@@ -97,8 +97,7 @@ void TerminalRenderer::DrawCell(int row, int column, Cell cell, std::string& out
 void TerminalRenderer::Render(const VideoMemory& video, std::string& out) {
   int rows = video.Rows();
   bool monochrome = profile_.monochrome || video.videoMode == 7;
-  bool full = !valid_ || rows != shownRows_ || video.blinkMode != shownBlinkMode_ ||
-              monochrome != shownMonochrome_;
+  bool full = !valid_ || rows != shownRows_ || video.blinkMode != shownBlinkMode_ || monochrome != shownMonochrome_;
   if (full || sgrByAttr_.empty()) {
     sgrByAttr_.resize(256);
     for (int a = 0; a < 256; ++a)

@@ -44,7 +44,6 @@ class TerminalRenderer {
   // The SGR sequence of one attribute byte ("\x1b[0;37;40m").
   std::string AttributeSequence(uint8_t attr, bool blinkMode, bool monochrome) const;
 
-
  private:
   void MoveTo(int row, int column, std::string& out);
   void DrawCell(int row, int column, Cell cell, std::string& out);

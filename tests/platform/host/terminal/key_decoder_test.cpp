@@ -8,8 +8,8 @@
 namespace zent::platform {
 namespace {
 
-constexpr int64_t kFresh = 0;                 // bytes just arrived
-constexpr int64_t kLate = kEscDelayMs + 5;    // the Esc delay has passed
+constexpr int64_t kFresh = 0;               // bytes just arrived
+constexpr int64_t kLate = kEscDelayMs + 5;  // the Esc delay has passed
 
 std::vector<KeyWord> Keys(const DecodeResult& r) {
   std::vector<KeyWord> out;
@@ -43,31 +43,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyCase{"plain letters and digits", "aZ5", {MakeKey(30, 'a'), MakeKey(44, 'Z'), MakeKey(6, '5')}},
         KeyCase{"enter tab backspace", "\r\t\x7f\x08", {keys::kEnter, keys::kTab, keys::kBackspace, keys::kBackspace}},
-        KeyCase{"ctrl letters", "\x01\x03\x17\x1a",
-                {MakeKey(30, 1), MakeKey(46, 3), MakeKey(17, 23), MakeKey(44, 26)}},
+        KeyCase{"ctrl letters", "\x01\x03\x17\x1a", {MakeKey(30, 1), MakeKey(46, 3), MakeKey(17, 23), MakeKey(44, 26)}},
         KeyCase{"ctrl space", std::string(1, '\0'), {MakeKey(3, 0)}},
-        KeyCase{"arrows normal mode", E + "[A" + E + "[B" + E + "[C" + E + "[D",
+        KeyCase{"arrows normal mode",
+                E + "[A" + E + "[B" + E + "[C" + E + "[D",
                 {keys::kUp, keys::kDown, keys::kRight, keys::kLeft}},
         KeyCase{"arrows application mode", E + "OA" + E + "OD", {keys::kUp, keys::kLeft}},
-        KeyCase{"home end both forms", E + "[H" + E + "OF" + E + "[1~" + E + "[4~" + E + "[7~" + E + "[8~",
+        KeyCase{"home end both forms",
+                E + "[H" + E + "OF" + E + "[1~" + E + "[4~" + E + "[7~" + E + "[8~",
                 {keys::kHome, keys::kEnd, keys::kHome, keys::kEnd, keys::kHome, keys::kEnd}},
-        KeyCase{"editing block", E + "[2~" + E + "[3~" + E + "[5~" + E + "[6~",
+        KeyCase{"editing block",
+                E + "[2~" + E + "[3~" + E + "[5~" + E + "[6~",
                 {keys::kIns, keys::kDel, keys::kPgUp, keys::kPgDn}},
-        KeyCase{"F1-F4 SS3", E + "OP" + E + "OQ" + E + "OR" + E + "OS", {keys::F(1), keys::F(2), keys::F(3), keys::F(4)}},
-        KeyCase{"F5-F12 tilde", E + "[15~" + E + "[17~" + E + "[21~" + E + "[23~" + E + "[24~",
+        KeyCase{
+            "F1-F4 SS3", E + "OP" + E + "OQ" + E + "OR" + E + "OS", {keys::F(1), keys::F(2), keys::F(3), keys::F(4)}},
+        KeyCase{"F5-F12 tilde",
+                E + "[15~" + E + "[17~" + E + "[21~" + E + "[23~" + E + "[24~",
                 {keys::F(5), keys::F(6), keys::F(10), MakeKey(133, 0), MakeKey(134, 0)}},
         KeyCase{"F1-F5 VT and Linux console", E + "[11~" + E + "[[A" + E + "[[E", {keys::F(1), keys::F(1), keys::F(5)}},
-        KeyCase{"shift ctrl alt F keys", E + "[1;2P" + E + "[15;5~" + E + "[21;3~" + E + "[24;2~",
+        KeyCase{"shift ctrl alt F keys",
+                E + "[1;2P" + E + "[15;5~" + E + "[21;3~" + E + "[24;2~",
                 {keys::ShiftF(1), keys::CtrlF(5), keys::AltF(10), MakeKey(136, 0)}},
         KeyCase{"rxvt shifted F3 and F10", E + "[25~" + E + "[34~", {keys::ShiftF(3), keys::ShiftF(10)}},
-        KeyCase{"modified cursor keys", E + "[1;5D" + E + "[1;5C" + E + "[1;3A" + E + "[1;2B" + E + "[5;5~",
+        KeyCase{"modified cursor keys",
+                E + "[1;5D" + E + "[1;5C" + E + "[1;3A" + E + "[1;2B" + E + "[5;5~",
                 {MakeKey(115, 0), MakeKey(116, 0), MakeKey(152, 0), keys::kDown, MakeKey(132, 0)}},
         KeyCase{"shift tab", E + "[Z", {keys::kShiftTab}},
-        KeyCase{"alt letters and digits", E + "x" + E + "Q" + E + "1" + E + "0",
+        KeyCase{"alt letters and digits",
+                E + "x" + E + "Q" + E + "1" + E + "0",
                 {keys::Alt('X'), keys::Alt('Q'), MakeKey(120, 0), MakeKey(129, 0)}},
         KeyCase{"meta-prefixed arrow is alt arrow", E + E + "[A", {MakeKey(152, 0)}},
-        KeyCase{"keypad application mode", E + "Ow" + E + "OM" + E + "Om", {MakeKey(71, '7'), keys::kEnter, MakeKey(74, '-')}},
-        KeyCase{"UTF-8 to CP437", "\xc3\xa4\xc3\x9f\xe2\x94\x80", {MakeKey(0, 0x84), MakeKey(0, 0xE1), MakeKey(0, 0xC4)}},
+        KeyCase{"keypad application mode",
+                E + "Ow" + E + "OM" + E + "Om",
+                {MakeKey(71, '7'), keys::kEnter, MakeKey(74, '-')}},
+        KeyCase{
+            "UTF-8 to CP437", "\xc3\xa4\xc3\x9f\xe2\x94\x80", {MakeKey(0, 0x84), MakeKey(0, 0xE1), MakeKey(0, 0xC4)}},
         KeyCase{"UTF-8 without CP437 code is dropped", "\xe2\x82\xacx", {MakeKey(45, 'x')}},
         KeyCase{"unknown CSI and focus reports are dropped", E + "[200~" + E + "[I" + "q", {MakeKey(16, 'q')}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) {
@@ -154,8 +164,8 @@ TEST(KeyDecoder, SgrMouseReportsPressDragReleaseAndWheel) {
       {E + "[<2;80;25m", MouseAction::kRelease, MouseButton::kRight, 80, 25},
       {E + "[<1;1;1M", MouseAction::kPress, MouseButton::kMiddle, 1, 1},
       {E + "[<35;40;10M", MouseAction::kMotion, MouseButton::kNone, 40, 10},
-      {E + "[<16;3;4M", MouseAction::kPress, MouseButton::kLeft, 3, 4},  // with Ctrl held
-      {E + "[<64;7;8M", MouseAction::kPress, MouseButton::kWheelUp, 7, 8},   // one notch each
+      {E + "[<16;3;4M", MouseAction::kPress, MouseButton::kLeft, 3, 4},     // with Ctrl held
+      {E + "[<64;7;8M", MouseAction::kPress, MouseButton::kWheelUp, 7, 8},  // one notch each
       {E + "[<65;7;9M", MouseAction::kPress, MouseButton::kWheelDown, 7, 9},
       {E + "[<81;2;3M", MouseAction::kPress, MouseButton::kWheelDown, 2, 3},  // with Ctrl held
   };
