@@ -63,8 +63,8 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
 void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given) {
   size_t links = isRoot ? 0 : 2;
   entries_.resize(links + hostNames.size());
-  byDosName_.reserve(entries_.size());
-  byHostName_.reserve(entries_.size());
+  byDosName_.Reserve(entries_.size(), DosNameOf());
+  byHostName_.Reserve(entries_.size(), HostNameOf());
   if (!isRoot) {
     for (const char* link : {".", ".."}) {
       ListingEntry& entry = entries_[link[1] == 0 ? 0 : 1];
@@ -80,11 +80,11 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     uint32_t index = static_cast<uint32_t>(links + i);
     ListingEntry& entry = entries_[index];
     entry.hostName = std::move(hostNames[i]);
-    byHostName_.emplace(entry.hostName, index);
-    const std::string* kept = given.NameOf(entry.hostName);
-    if (kept != nullptr && byDosName_.count(*kept) == 0) {
-      entry.dosName = *kept;
-      byDosName_.emplace(entry.dosName, index);
+    byHostName_.Insert(index, entry.hostName, HostNameOf());
+    std::string_view kept = given.NameOf(entry.hostName);
+    if (!kept.empty() && byDosName_.Find(kept, DosNameOf()) == NameIndex::kNone) {
+      entry.dosName = kept;
+      byDosName_.Insert(index, entry.dosName, DosNameOf());
     } else {
       fresh.push_back(index);
     }
@@ -95,31 +95,32 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
   // the run; a form met twice among them gives all its holders aliases.
-  constexpr uint32_t kCollided = UINT32_MAX;
   std::vector<std::string> upper(fresh.size());
-  std::unordered_map<std::string_view, uint32_t> asIs;
+  auto upperOf = [&upper](uint32_t k) -> std::string_view { return upper[k]; };
+  NameIndex asIs;
+  asIs.Reserve(fresh.size(), upperOf);
+  std::vector<bool> collided(fresh.size());
   for (size_t k = 0; k < fresh.size(); ++k) {
     const std::string& hostName = entries_[fresh[k]].hostName;
     bool exact = false;
     upper[k] = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
     if (!exact || !dosname::IsValid83(upper[k]) || dosname::IsDeviceName(upper[k])) continue;
-    if (byDosName_.count(upper[k]) != 0) continue;
-    const std::string* holder = given.HolderOf(upper[k]);
-    if (holder != nullptr && *holder != hostName) continue;
-    auto [slot, inserted] = asIs.emplace(upper[k], static_cast<uint32_t>(k));
-    if (!inserted) slot->second = kCollided;
+    if (byDosName_.Find(upper[k], DosNameOf()) != NameIndex::kNone) continue;
+    std::string_view holder = given.HolderOf(upper[k]);
+    if (!holder.empty() && holder != hostName) continue;
+    if (!asIs.Insert(static_cast<uint32_t>(k), upper[k], upperOf)) collided[asIs.Find(upper[k], upperOf)] = true;
   }
   std::vector<uint32_t> needAlias;
   for (size_t k = 0; k < fresh.size(); ++k) {
-    auto found = asIs.find(upper[k]);
-    if (found != asIs.end() && found->second == k) {
+    if (!collided[k] && asIs.Find(upper[k], upperOf) == k) {
       entries_[fresh[k]].dosName = upper[k];
-      byDosName_.emplace(entries_[fresh[k]].dosName, fresh[k]);
+      byDosName_.Insert(fresh[k], entries_[fresh[k]].dosName, DosNameOf());
     } else {
       needAlias.push_back(static_cast<uint32_t>(k));
     }
   }
   asIs = {};
+  collided = {};
 
   // Last the aliases, numbered within each prefix in the sorted order of the
   // host names, on from the last number the prefix was given in the run and
@@ -138,11 +139,12 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     std::string alias;
     do {
       alias = dosname::ComposeAlias(parts[a], ++number);
-    } while (byDosName_.count(alias) != 0 || given.HolderOf(alias) != nullptr);
+    } while (byDosName_.Find(alias, DosNameOf()) != NameIndex::kNone || !given.HolderOf(alias).empty());
     uint32_t index = fresh[needAlias[a]];
     entries_[index].dosName = std::move(alias);
-    byDosName_.emplace(entries_[index].dosName, index);
+    byDosName_.Insert(index, entries_[index].dosName, DosNameOf());
   }
+  given.Reserve(fresh.size());
   for (uint32_t index : fresh) given.Give(entries_[index].hostName, entries_[index].dosName);
   for (size_t i = links; i < entries_.size(); ++i) entries_[i].fcb = doswild::NameToFcb(entries_[i].dosName);
 }
@@ -150,9 +152,9 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
 NameMatch DirectoryListing::Match(std::string_view component) const {
   constexpr uint32_t kAmbiguous = UINT32_MAX;
   std::string upper = dosname::UpperCase(component);
-  if (auto found = byDosName_.find(upper); found != byDosName_.end()) return {&entries_[found->second], false};
-  if (auto found = byHostName_.find(dosname::Cp437ToHost(component)); found != byHostName_.end())
-    return {&entries_[found->second], false};
+  if (uint32_t found = byDosName_.Find(upper, DosNameOf()); found != NameIndex::kNone) return {&entries_[found], false};
+  if (uint32_t found = byHostName_.Find(dosname::Cp437ToHost(component), HostNameOf()); found != NameIndex::kNone)
+    return {&entries_[found], false};
   if (!upperHostReady_) {
     byUpperHost_.reserve(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
@@ -180,8 +182,8 @@ std::vector<const ListingEntry*> DirectoryListing::CaseMatches(std::string_view 
 }
 
 const ListingEntry* DirectoryListing::FindHost(std::string_view hostName) const {
-  auto found = byHostName_.find(hostName);
-  return found == byHostName_.end() ? nullptr : &entries_[found->second];
+  uint32_t found = byHostName_.Find(hostName, HostNameOf());
+  return found == NameIndex::kNone ? nullptr : &entries_[found];
 }
 
 std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_view component) const {
@@ -198,10 +200,10 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
   if (device == given_.end()) return hostName;
   auto names = device->second.find(static_cast<uint64_t>(directory.st_ino));
   if (names == device->second.end()) return hostName;
-  const std::string* holder = names->second.HolderOf(upper);
-  if (holder != nullptr && *holder != hostName) return {};
-  const std::string* kept = names->second.NameOf(hostName);
-  if (kept != nullptr && *kept != upper) return {};
+  std::string_view holder = names->second.HolderOf(upper);
+  if (!holder.empty() && holder != hostName) return {};
+  std::string_view kept = names->second.NameOf(hostName);
+  if (!kept.empty() && kept != upper) return {};
   return hostName;
 }
 

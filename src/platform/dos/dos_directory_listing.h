@@ -17,13 +17,15 @@
 #include <vector>
 
 #include "platform/dos/dos_given_names.h"
+#include "platform/dos/dos_name_index.h"
+#include "platform/dos/dos_short_name.h"
 #include "platform/dos/dos_wildcard.h"
 
 namespace zent::platform {
 
 struct ListingEntry {
   std::string hostName;  // "." and ".." for the two links
-  std::string dosName;   // upper-case 8.3 name or alias
+  ShortName dosName;     // upper-case 8.3 name or alias
   doswild::FcbName fcb;  // dosName in FCB form, for matching searches
 };
 
@@ -58,10 +60,17 @@ class DirectoryListing {
  private:
   void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
 
+  auto DosNameOf() const {
+    return [this](uint32_t i) -> std::string_view { return entries_[i].dosName; };
+  }
+  auto HostNameOf() const {
+    return [this](uint32_t i) -> std::string_view { return entries_[i].hostName; };
+  }
+
   std::vector<ListingEntry> entries_;
-  // Keyed by views of entries_' names, which never move once assigned.
-  std::unordered_map<std::string_view, uint32_t> byDosName_;
-  std::unordered_map<std::string_view, uint32_t> byHostName_;
+  // Indexes into entries_ by DOS name and by host name.
+  NameIndex byDosName_;
+  NameIndex byHostName_;
   // Upper-cased CP437 host names, made on the first lookup that needs them.
   mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
   mutable bool upperHostReady_ = false;

@@ -1,20 +1,59 @@
 #include "platform/dos/dos_given_names.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zent::platform {
+namespace {
 
-const std::string* GivenNames::NameOf(const std::string& hostName) const {
-  auto found = byHost_.find(hostName);
-  return found == byHost_.end() ? nullptr : &found->second;
+constexpr size_t kBlockSize = 256 * 1024;
+
+}  // namespace
+
+std::string_view GivenNames::DosOf(uint32_t record) const {
+  const char* dos = records_[record].dos;
+  return {dos, strnlen(dos, kDosNameSize)};
 }
 
-const std::string* GivenNames::HolderOf(const std::string& dosName) const {
-  auto found = byDosName_.find(dosName);
-  return found == byDosName_.end() ? nullptr : &found->second;
+std::string_view GivenNames::NameOf(std::string_view hostName) const {
+  uint32_t found = byHost_.Find(hostName, [this](uint32_t r) { return HostOf(r); });
+  return found == NameIndex::kNone ? std::string_view{} : DosOf(found);
 }
 
-void GivenNames::Give(const std::string& hostName, const std::string& dosName) {
-  byHost_.emplace(hostName, dosName);
-  byDosName_.emplace(dosName, hostName);
+std::string_view GivenNames::HolderOf(std::string_view dosName) const {
+  uint32_t found = byDosName_.Find(dosName, [this](uint32_t r) { return DosOf(r); });
+  return found == NameIndex::kNone ? std::string_view{} : HostOf(found);
+}
+
+void GivenNames::Reserve(size_t more) {
+  records_.reserve(records_.size() + more);
+  byHost_.Reserve(records_.size() + more, [this](uint32_t r) { return HostOf(r); });
+  byDosName_.Reserve(records_.size() + more, [this](uint32_t r) { return DosOf(r); });
+}
+
+const char* GivenNames::Keep(std::string_view hostName) {
+  if (hostName.size() > blockFree_) {
+    size_t size = std::max(kBlockSize, hostName.size());
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    blockNext_ = blocks_.back().get();
+    blockFree_ = size;
+  }
+  char* at = blockNext_;
+  std::memcpy(at, hostName.data(), hostName.size());
+  blockNext_ += hostName.size();
+  blockFree_ -= hostName.size();
+  return at;
+}
+
+void GivenNames::Give(std::string_view hostName, std::string_view dosName) {
+  Record record;
+  record.host = Keep(hostName);
+  record.hostLength = static_cast<uint32_t>(hostName.size());
+  std::memcpy(record.dos, dosName.data(), std::min(dosName.size(), kDosNameSize));
+  auto number = static_cast<uint32_t>(records_.size());
+  records_.push_back(record);
+  byHost_.Insert(number, hostName, [this](uint32_t r) { return HostOf(r); });
+  byDosName_.Insert(number, DosOf(number), [this](uint32_t r) { return DosOf(r); });
 }
 
 }  // namespace zent::platform

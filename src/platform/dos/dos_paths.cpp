@@ -87,7 +87,8 @@ std::vector<std::string> DosNamesBelow(const std::string& root, const std::vecto
     auto listing = dos.listings.Get(host, i == 0);
     if (listing) entry = listing->FindHost(hostParts[i]);
     bool exact = false;
-    names.push_back(entry ? entry->dosName : dosname::UpperCase(dosname::HostToCp437(hostParts[i], exact)));
+    names.push_back(entry ? std::string(entry->dosName)
+                          : dosname::UpperCase(dosname::HostToCp437(hostParts[i], exact)));
     host = JoinHost(host, hostParts[i]);
   }
   return names;
