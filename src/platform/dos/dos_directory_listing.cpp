@@ -90,7 +90,8 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     }
   }
   // The host names have moved into the entries; what is left of them goes now.
-  hostNames = {};
+  // (Assigning {} would only clear them and keep the storage.)
+  std::vector<std::string>().swap(hostNames);
 
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
@@ -120,14 +121,14 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     }
   }
   asIs = {};
-  collided = {};
+  std::vector<bool>().swap(collided);
 
   // Last the aliases, numbered within each prefix in the sorted order of the
   // host names, on from the last number the prefix was given in the run and
   // past every name in use now or given before.
   std::vector<dosname::AliasParts> parts(needAlias.size());
   for (size_t a = 0; a < needAlias.size(); ++a) parts[a] = dosname::MakeAliasParts(upper[needAlias[a]]);
-  upper = {};
+  std::vector<std::string>().swap(upper);
   std::vector<uint32_t> order(needAlias.size());
   for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {

@@ -19,17 +19,16 @@ class NameIndex {
   // gives the name of a record already in the index.
   template <class KeyOf>
   void Reserve(size_t count, const KeyOf& keyOf) {
-    size_t capacity = 16;
-    while (capacity * 3 < count * 4 + 4) capacity *= 2;
-    if (capacity > slots_.size()) Rehash(capacity, keyOf);
+    // At most three quarters full; any size, not only a power of two.
+    if (count * 4 <= slots_.size() * 3) return;
+    Rehash(count + count / 3 + 16, keyOf);
   }
 
   // The record whose name is `key`; kNone when there is none.
   template <class KeyOf>
   uint32_t Find(std::string_view key, const KeyOf& keyOf) const {
     if (slots_.empty()) return kNone;
-    size_t mask = slots_.size() - 1;
-    for (size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+    for (size_t at = Home(key);; at = Next(at)) {
       uint32_t record = slots_[at];
       if (record == kNone || keyOf(record) == key) return record;
     }
@@ -39,9 +38,8 @@ class NameIndex {
   // (the earlier one stays); true when added.
   template <class KeyOf>
   bool Insert(uint32_t record, std::string_view key, const KeyOf& keyOf) {
-    Reserve(size_ + 1, keyOf);
-    size_t mask = slots_.size() - 1;
-    for (size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+    if ((size_ + 1) * 4 > slots_.size() * 3) Reserve(size_ * 2 + 1, keyOf);
+    for (size_t at = Home(key);; at = Next(at)) {
       uint32_t held = slots_[at];
       if (held == kNone) {
         slots_[at] = record;
@@ -55,17 +53,21 @@ class NameIndex {
   size_t Size() const { return size_; }
 
  private:
-  static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  // The first slot a key may be in: its hash scaled onto the table.
+  size_t Home(std::string_view key) const {
+    uint64_t hash = std::hash<std::string_view>{}(key);
+    return static_cast<size_t>((static_cast<unsigned __int128>(hash) * slots_.size()) >> 64);
+  }
+  size_t Next(size_t at) const { return at + 1 == slots_.size() ? 0 : at + 1; }
 
   template <class KeyOf>
   void Rehash(size_t capacity, const KeyOf& keyOf) {
     std::vector<uint32_t> old(capacity, kNone);
     old.swap(slots_);
-    size_t mask = capacity - 1;
     for (uint32_t record : old) {
       if (record == kNone) continue;
-      size_t at = Hash(keyOf(record)) & mask;
-      while (slots_[at] != kNone) at = (at + 1) & mask;
+      size_t at = Home(keyOf(record));
+      while (slots_[at] != kNone) at = Next(at);
       slots_[at] = record;
     }
   }
