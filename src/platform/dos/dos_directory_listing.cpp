@@ -35,7 +35,7 @@ bool IsEntry(DIR* dir, const dirent* entry) {
 }  // namespace
 
 std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
-                                                               GivenNames& given) {
+                                                               const std::shared_ptr<GivenNames>& given) {
   DIR* dir = opendir(hostDir.c_str());
   if (dir == nullptr) return nullptr;
   std::vector<std::string> names;
@@ -56,7 +56,8 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
     return nullptr;
   }
   auto listing = std::make_shared<DirectoryListing>();
-  listing->AssignNames(std::move(names), isRoot, given);
+  listing->given_ = given;
+  listing->AssignNames(std::move(names), isRoot, *given);
   return listing;
 }
 
@@ -79,17 +80,18 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   for (size_t i = 0; i < hostNames.size(); ++i) {
     uint32_t index = static_cast<uint32_t>(links + i);
     ListingEntry& entry = entries_[index];
-    entry.hostName = std::move(hostNames[i]);
+    GivenNames::Given kept = given.Of(hostNames[i]);
+    entry.hostName = kept.hostName.empty() ? given.Keep(hostNames[i]) : kept.hostName;
+    std::string().swap(hostNames[i]);
     byHostName_.Insert(index, entry.hostName, HostNameOf());
-    std::string_view kept = given.NameOf(entry.hostName);
-    if (!kept.empty() && byDosName_.Find(kept, DosNameOf()) == NameIndex::kNone) {
-      entry.dosName = kept;
+    if (!kept.dosName.empty() && byDosName_.Find(kept.dosName, DosNameOf()) == NameIndex::kNone) {
+      entry.dosName = kept.dosName;
       byDosName_.Insert(index, entry.dosName, DosNameOf());
     } else {
       fresh.push_back(index);
     }
   }
-  // The host names have moved into the entries; what is left of them goes now.
+  // The host names are kept by the given names now; what is left of them goes.
   // (Assigning {} would only clear them and keep the storage.)
   std::vector<std::string>().swap(hostNames);
 
@@ -102,7 +104,7 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   asIs.Reserve(fresh.size(), upperOf);
   std::vector<bool> collided(fresh.size());
   for (size_t k = 0; k < fresh.size(); ++k) {
-    const std::string& hostName = entries_[fresh[k]].hostName;
+    std::string_view hostName = entries_[fresh[k]].hostName;
     bool exact = false;
     upper[k] = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
     if (!exact || !dosname::IsValid83(upper[k]) || dosname::IsDeviceName(upper[k])) continue;
@@ -201,9 +203,9 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
   if (device == given_.end()) return hostName;
   auto names = device->second.find(static_cast<uint64_t>(directory.st_ino));
   if (names == device->second.end()) return hostName;
-  std::string_view holder = names->second.HolderOf(upper);
+  std::string_view holder = names->second->HolderOf(upper);
   if (!holder.empty() && holder != hostName) return {};
-  std::string_view kept = names->second.NameOf(hostName);
+  std::string_view kept = names->second->NameOf(hostName);
   if (!kept.empty() && kept != upper) return {};
   return hostName;
 }
@@ -223,7 +225,8 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
     slot->lastUse = useClock_;
     return slot->listing;
   }
-  GivenNames& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
+  std::shared_ptr<GivenNames>& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
+  if (!given) given = std::make_shared<GivenNames>();
   auto listing = DirectoryListing::Read(hostDir, isRoot, given);
   if (!listing) return nullptr;
   if (slot == slots_.end()) {

@@ -24,7 +24,9 @@
 namespace zent::platform {
 
 struct ListingEntry {
-  std::string hostName;  // "." and ".." for the two links
+  // "." and ".." for the two links, else kept by the directory's given
+  // names; always followed by a zero byte.
+  std::string_view hostName;
   ShortName dosName;     // upper-case 8.3 name or alias
   doswild::FcbName fcb;  // dosName in FCB form, for matching searches
 };
@@ -44,7 +46,8 @@ class DirectoryListing {
 
   // Reads a directory, keeping the names it gave out before; nullptr when it
   // cannot be read (errno tells why).
-  static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot, GivenNames& given);
+  static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot,
+                                                      const std::shared_ptr<GivenNames>& given);
 
   const std::vector<ListingEntry>& Entries() const { return entries_; }
   // The rule every service that takes a name follows: the entry whose DOS
@@ -67,6 +70,7 @@ class DirectoryListing {
     return [this](uint32_t i) -> std::string_view { return entries_[i].hostName; };
   }
 
+  std::shared_ptr<const GivenNames> given_;  // holds the entries' host names
   std::vector<ListingEntry> entries_;
   // Indexes into entries_ by DOS name and by host name.
   NameIndex byDosName_;
@@ -113,7 +117,7 @@ class ListingCache {
   };
   std::vector<Slot> slots_;
   // The names each directory (device, inode) gave out in this run.
-  std::unordered_map<uint64_t, std::unordered_map<uint64_t, GivenNames>> given_;
+  std::unordered_map<uint64_t, std::unordered_map<uint64_t, std::shared_ptr<GivenNames>>> given_;
   uint64_t useClock_ = 0;
   int64_t trustAfterNs_ = 2'000'000'000;
 };

@@ -15,9 +15,10 @@ std::string_view GivenNames::DosOf(uint32_t record) const {
   return {dos, strnlen(dos, kDosNameSize)};
 }
 
-std::string_view GivenNames::NameOf(std::string_view hostName) const {
+GivenNames::Given GivenNames::Of(std::string_view hostName) const {
   uint32_t found = byHost_.Find(hostName, [this](uint32_t r) { return HostOf(r); });
-  return found == NameIndex::kNone ? std::string_view{} : DosOf(found);
+  if (found == NameIndex::kNone) return {};
+  return {HostOf(found), DosOf(found)};
 }
 
 std::string_view GivenNames::HolderOf(std::string_view dosName) const {
@@ -31,28 +32,29 @@ void GivenNames::Reserve(size_t more) {
   byDosName_.Reserve(records_.size() + more, [this](uint32_t r) { return DosOf(r); });
 }
 
-const char* GivenNames::Keep(std::string_view hostName) {
-  if (hostName.size() > blockFree_) {
-    size_t size = std::max(kBlockSize, hostName.size());
+std::string_view GivenNames::Keep(std::string_view hostName) {
+  if (hostName.size() + 1 > blockFree_) {
+    size_t size = std::max(kBlockSize, hostName.size() + 1);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     blockNext_ = blocks_.back().get();
     blockFree_ = size;
   }
   char* at = blockNext_;
   std::memcpy(at, hostName.data(), hostName.size());
-  blockNext_ += hostName.size();
-  blockFree_ -= hostName.size();
-  return at;
+  at[hostName.size()] = 0;
+  blockNext_ += hostName.size() + 1;
+  blockFree_ -= hostName.size() + 1;
+  return {at, hostName.size()};
 }
 
-void GivenNames::Give(std::string_view hostName, std::string_view dosName) {
+void GivenNames::Give(std::string_view keptHostName, std::string_view dosName) {
   Record record;
-  record.host = Keep(hostName);
-  record.hostLength = static_cast<uint32_t>(hostName.size());
+  record.host = keptHostName.data();
+  record.hostLength = static_cast<uint32_t>(keptHostName.size());
   std::memcpy(record.dos, dosName.data(), std::min(dosName.size(), kDosNameSize));
   auto number = static_cast<uint32_t>(records_.size());
   records_.push_back(record);
-  byHost_.Insert(number, hostName, [this](uint32_t r) { return HostOf(r); });
+  byHost_.Insert(number, keptHostName, [this](uint32_t r) { return HostOf(r); });
   byDosName_.Insert(number, DosOf(number), [this](uint32_t r) { return DosOf(r); });
 }
 

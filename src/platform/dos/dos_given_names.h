@@ -19,13 +19,22 @@ namespace zent::platform {
 
 class GivenNames {
  public:
-  // The DOS name given to a host name earlier in the run; empty when none.
-  std::string_view NameOf(std::string_view hostName) const;
+  // The DOS name given to a host name earlier in the run, and the host name
+  // as kept here; both empty when none.
+  struct Given {
+    std::string_view hostName;
+    std::string_view dosName;
+  };
+  Given Of(std::string_view hostName) const;
+  std::string_view NameOf(std::string_view hostName) const { return Of(hostName).dosName; }
   // The host name a DOS name was given to; empty when it was given to none.
   std::string_view HolderOf(std::string_view dosName) const;
-  // Records a name given to a host name that holds none (a DOS name is at
-  // most 12 characters: 8.3).
-  void Give(std::string_view hostName, std::string_view dosName);
+  // Keeps a copy of a host name, followed by a zero byte, for as long as
+  // the store lives: a listing views its names here.
+  std::string_view Keep(std::string_view hostName);
+  // Records a name given to a host name Keep returned that holds none (a
+  // DOS name is at most 12 characters: 8.3).
+  void Give(std::string_view keptHostName, std::string_view dosName);
   // Makes room for `more` names to be given without growing on the way.
   void Reserve(size_t more);
   // The last alias number given for an alias prefix (0 before the first).
@@ -40,7 +49,6 @@ class GivenNames {
   };
   std::string_view HostOf(uint32_t record) const { return {records_[record].host, records_[record].hostLength}; }
   std::string_view DosOf(uint32_t record) const;
-  const char* Keep(std::string_view hostName);
 
   std::vector<Record> records_;
   std::vector<std::unique_ptr<char[]>> blocks_;  // the host names, end to end

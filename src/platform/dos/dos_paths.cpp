@@ -26,9 +26,11 @@ bool IsDevicePath(std::string_view path) {
   return dosname::IsDeviceName(LastComponent(path));
 }
 
-std::string JoinHost(const std::string& directory, const std::string& name) {
-  if (directory == "/") return "/" + name;
-  return directory + "/" + name;
+std::string JoinHost(const std::string& directory, std::string_view name) {
+  std::string path = directory == "/" ? std::string() : directory;
+  path += '/';
+  path += name;
+  return path;
 }
 
 uint16_t ParseDosPath(std::string_view path, DosPath& out) {
@@ -127,7 +129,8 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
     }
     if (match.ambiguous) out.ambiguous = true;
     if (match.entry == nullptr) listed = false;
-    out.hostParts.push_back(match.entry ? match.entry->hostName : dosname::Cp437ToHost(dosname::UpperCase(component)));
+    out.hostParts.push_back(match.entry ? std::string(match.entry->hostName)
+                                        : dosname::Cp437ToHost(dosname::UpperCase(component)));
     host = JoinHost(host, out.hostParts.back());
   }
   out.host = std::move(host);

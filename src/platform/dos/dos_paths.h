@@ -58,6 +58,6 @@ bool HasWildcardName(std::string_view path);
 bool IsDevicePath(std::string_view path);
 
 // The host root of a drive joined with a host name.
-std::string JoinHost(const std::string& directory, const std::string& name);
+std::string JoinHost(const std::string& directory, std::string_view name);
 
 }  // namespace zent::platform

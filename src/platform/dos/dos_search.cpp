@@ -52,7 +52,7 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
     const ListingEntry& entry = search.plainName ? *search.picked[i] : listed[i];
     if (!search.plainName && !doswild::FcbMatches(search.pattern, entry.fcb)) continue;
     int directory = search.directory.Get();
-    const char* name = entry.hostName.c_str();
+    const char* name = entry.hostName.data();  // ends in a zero byte
     struct stat info {};
     // An entry removed since the listing was taken is no longer there.
     if (fstatat(directory, name, &info, 0) != 0 && fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;

@@ -19,9 +19,9 @@ TEST(DosGivenNames, LooksUpBothWaysAcrossGrowth) {
   // index tables several times; some host names far longer than an 8.3 name.
   for (int i = 0; i < 50000; ++i) {
     std::string host = "file number " + std::to_string(i) + (i % 7 == 0 ? std::string(300, 'x') : "");
-    given.Give(host, "F" + std::to_string(i) + ".TXT");
+    given.Give(given.Keep(host), "F" + std::to_string(i) + ".TXT");
   }
-  given.Give("longest", "ABCDEFGH.EXT");
+  given.Give(given.Keep("longest"), "ABCDEFGH.EXT");
   for (int i = 0; i < 50000; i += 997) {
     std::string host = "file number " + std::to_string(i) + (i % 7 == 0 ? std::string(300, 'x') : "");
     EXPECT_EQ(given.NameOf(host), "F" + std::to_string(i) + ".TXT");
@@ -29,6 +29,8 @@ TEST(DosGivenNames, LooksUpBothWaysAcrossGrowth) {
   }
   EXPECT_EQ(given.NameOf("longest"), "ABCDEFGH.EXT");
   EXPECT_EQ(given.HolderOf("ABCDEFGH.EXT"), "longest");
+  // A listing hands the kept host names to the host as they are.
+  EXPECT_EQ(given.Of("longest").hostName.data()[7], '\0');
   EXPECT_TRUE(given.NameOf("file number 50000").empty());
   EXPECT_TRUE(given.HolderOf("F50000.TXT").empty());
   EXPECT_TRUE(given.HolderOf("F1.TX").empty());
@@ -37,11 +39,11 @@ TEST(DosGivenNames, LooksUpBothWaysAcrossGrowth) {
 TEST(DosGivenNames, TheFirstNameGivenStays) {
   GivenNames given;
   given.Reserve(2);
-  given.Give("Report.txt", "REPORT.TXT");
-  given.Give("Report.txt", "REPORT~1.TXT");
+  given.Give(given.Keep("Report.txt"), "REPORT.TXT");
+  given.Give(given.Keep("Report.txt"), "REPORT~1.TXT");
   EXPECT_EQ(given.NameOf("Report.txt"), "REPORT.TXT");
   EXPECT_EQ(given.HolderOf("REPORT~1.TXT"), "Report.txt");
-  given.Give("report.TXT", "REPORT.TXT");
+  given.Give(given.Keep("report.TXT"), "REPORT.TXT");
   EXPECT_EQ(given.HolderOf("REPORT.TXT"), "Report.txt");
 }
 
