@@ -98,7 +98,9 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
   // the run; a form met twice among them gives all its holders aliases.
-  std::vector<std::string> upper(fresh.size());
+  // Upper-case forms that may be shown as they are, 8.3 and so short; empty
+  // for the others, whose form is made again for their alias.
+  std::vector<ShortName> upper(fresh.size());
   auto upperOf = [&upper](uint32_t k) -> std::string_view { return upper[k]; };
   NameIndex asIs;
   asIs.Reserve(fresh.size(), upperOf);
@@ -106,16 +108,17 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   for (size_t k = 0; k < fresh.size(); ++k) {
     std::string_view hostName = entries_[fresh[k]].hostName;
     bool exact = false;
-    upper[k] = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
-    if (!exact || !dosname::IsValid83(upper[k]) || dosname::IsDeviceName(upper[k])) continue;
-    if (byDosName_.Find(upper[k], DosNameOf()) != NameIndex::kNone) continue;
-    std::string_view holder = given.HolderOf(upper[k]);
+    std::string form = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
+    if (!exact || !dosname::IsValid83(form) || dosname::IsDeviceName(form)) continue;
+    upper[k] = form;
+    if (byDosName_.Find(form, DosNameOf()) != NameIndex::kNone) continue;
+    std::string_view holder = given.HolderOf(form);
     if (!holder.empty() && holder != hostName) continue;
     if (!asIs.Insert(static_cast<uint32_t>(k), upper[k], upperOf)) collided[asIs.Find(upper[k], upperOf)] = true;
   }
   std::vector<uint32_t> needAlias;
   for (size_t k = 0; k < fresh.size(); ++k) {
-    if (!collided[k] && asIs.Find(upper[k], upperOf) == k) {
+    if (!collided[k] && !std::string_view(upper[k]).empty() && asIs.Find(upper[k], upperOf) == k) {
       entries_[fresh[k]].dosName = upper[k];
       byDosName_.Insert(fresh[k], entries_[fresh[k]].dosName, DosNameOf());
     } else {
@@ -129,8 +132,14 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   // host names, on from the last number the prefix was given in the run and
   // past every name in use now or given before.
   std::vector<dosname::AliasParts> parts(needAlias.size());
-  for (size_t a = 0; a < needAlias.size(); ++a) parts[a] = dosname::MakeAliasParts(upper[needAlias[a]]);
-  std::vector<std::string>().swap(upper);
+  for (size_t a = 0; a < needAlias.size(); ++a) {
+    std::string_view form = upper[needAlias[a]];
+    bool exact = false;
+    parts[a] = dosname::MakeAliasParts(
+        form.empty() ? dosname::UpperCase(dosname::HostToCp437(entries_[fresh[needAlias[a]]].hostName, exact))
+                     : std::string(form));
+  }
+  std::vector<ShortName>().swap(upper);
   std::vector<uint32_t> order(needAlias.size());
   for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
