@@ -13,17 +13,6 @@
 namespace zent::testing {
 namespace {
 
-std::string OpenedContent(const std::string& dosName) {
-  uint16_t handle = 0;
-  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle))
-    return "error " + std::to_string(code);
-  char buffer[64];
-  uint32_t done = 0;
-  platform::DosRead(handle, buffer, sizeof buffer, done);
-  platform::DosClose(handle);
-  return std::string(buffer, done);
-}
-
 TEST(DosExactName, AnUpperCaseNameGivenEarlierInTheRunKeepsItsFile) {
   ScriptedRun run;
   run.WriteFile("zent.cfg", "lower");

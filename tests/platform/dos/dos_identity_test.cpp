@@ -18,18 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform::doserr;
 
-// The content a DOS name opens, or "error N".
-std::string OpenedContent(const std::string& dosName) {
-  uint16_t handle = 0;
-  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle))
-    return "error " + std::to_string(code);
-  char buffer[64];
-  uint32_t done = 0;
-  platform::DosRead(handle, buffer, sizeof buffer, done);
-  platform::DosClose(handle);
-  return std::string(buffer, done);
-}
-
 // The host names a find-first of the name returns, sorted, joined by ",".
 std::string FoundHostNames(const std::string& name) {
   std::vector<std::string> names;

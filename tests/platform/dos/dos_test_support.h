@@ -23,4 +23,16 @@ inline std::vector<std::string> SortedSearchNames(const std::string& pattern, ui
   return names;
 }
 
+// The first 64 bytes a DOS name opens to, or "error N".
+inline std::string OpenedContent(const std::string& dosName) {
+  uint16_t handle = 0;
+  if (uint16_t code = platform::DosOpen(dosName, platform::OpenMode::kRead, handle))
+    return "error " + std::to_string(code);
+  char buffer[64];
+  uint32_t done = 0;
+  platform::DosRead(handle, buffer, sizeof buffer, done);
+  platform::DosClose(handle);
+  return std::string(buffer, done);
+}
+
 }  // namespace zent::testing
