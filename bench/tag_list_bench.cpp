@@ -62,25 +62,18 @@ void RunTagList(benchmark::State& state, bool freshListing) {
   state.SetItemsProcessed(state.iterations() * files);
 }
 
+// Every list benchmark runs at the same three sizes, three times each, in real time.
+void ListSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+}
+
 // The directory's names read afresh by every list (its first listing in a run).
 void BM_TagListFirstPage(benchmark::State& state) { RunTagList(state, true); }
-BENCHMARK(BM_TagListFirstPage)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+BENCHMARK(BM_TagListFirstPage)->Apply(ListSizes);
 
 // The directory unchanged since the last list: its names come from the listing cache.
 void BM_TagListFirstPageCachedNames(benchmark::State& state) { RunTagList(state, false); }
-BENCHMARK(BM_TagListFirstPageCachedNames)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+BENCHMARK(BM_TagListFirstPageCachedNames)->Apply(ListSizes);
 
 // `ls -l` over the same directory, its output thrown away.
 void BM_LsLong(benchmark::State& state) {
@@ -91,12 +84,6 @@ void BM_LsLong(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * files);
 }
-BENCHMARK(BM_LsLong)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+BENCHMARK(BM_LsLong)->Apply(ListSizes);
 
 }  // namespace

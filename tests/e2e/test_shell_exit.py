@@ -2,6 +2,7 @@
 EXIT, typed as the reminder says, returns to zent; and a shell killed from
 outside gives the terminal back to zent, which goes on."""
 
+import contextlib
 import os
 import shutil
 import signal
@@ -46,6 +47,19 @@ def open_dos_shell(s):
     s.wait_for(REMINDER)
 
 
+@contextlib.contextmanager
+def dos_shell_session():
+    """zent in a fresh aliased directory with bash as the user's shell, its
+    DOS shell open at the prompt; the directory goes when the session ends."""
+    base, cwd = workdir()
+    try:
+        with zent_with_bash(cwd) as s:
+            open_dos_shell(s)
+            yield s
+    finally:
+        shutil.rmtree(base, ignore_errors=True)
+
+
 def quit_zent(s):
     s.send_keys("q")
     s.wait_for("Are you sure you want to Quit?")
@@ -57,24 +71,19 @@ def test_exit_in_upper_case_returns_from_bash():
     if BASH is None:
         print("no bash here")
         return
-    base, cwd = workdir()
-    with zent_with_bash(cwd) as s:
-        open_dos_shell(s)
+    with dos_shell_session() as s:
         s.send_text("EXIT")
         s.send_keys("Enter")
         screen = s.wait_for("Mask: *.*")
         assert "command not found" not in screen, screen
         quit_zent(s)
-    shutil.rmtree(base, ignore_errors=True)
 
 
 def test_a_shell_killed_from_outside_gives_the_terminal_back():
     if BASH is None:
         print("no bash here")
         return
-    base, cwd = workdir()
-    with zent_with_bash(cwd) as s:
-        open_dos_shell(s)
+    with dos_shell_session() as s:
         # The shell runs its own jobs in the terminal's foreground; killed, it
         # cannot hand the terminal back: zent takes it.
         s.send_text("kill -%d $$" % signal.SIGKILL)
@@ -88,7 +97,6 @@ def test_a_shell_killed_from_outside_gives_the_terminal_back():
         s.wait_for("OUT.TXT")
         s.send_keys("Enter")
         quit_zent(s)
-    shutil.rmtree(base, ignore_errors=True)
 
 
 run_tests(globals())

@@ -71,6 +71,14 @@ void ScriptedRun::WriteFile(const std::string& relative, const std::string& byte
   out << bytes;
 }
 
+int ScriptedRun::RemoveDirectoryAtNextTick(const std::string& relative) {
+  return machine_->AddTickHandler([this, dir = root_ / relative] {
+    std::error_code ec;
+    fs::current_path(root_, ec);
+    fs::remove_all(dir, ec);
+  });
+}
+
 std::string ScriptedRun::ReadFile(const std::string& relative) const {
   std::ifstream in(root_ / relative, std::ios::binary);
   std::stringstream ss;

@@ -48,6 +48,10 @@ class ScriptedRun {
 
   // Files on the host side.
   void WriteFile(const std::string& relative, const std::string& bytes);
+  // Removes a directory at the first timer tick, while the program runs (the
+  // process's working directory moves to the root first); the tick handler's
+  // id comes back so that the test can remove it.
+  int RemoveDirectoryAtNextTick(const std::string& relative);
   std::string ReadFile(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
   // What was sent to LPT1 so far.

@@ -65,13 +65,8 @@ TEST(Startup, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
   testing::ScriptedRun run;
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("WORK"), 0);
-  std::filesystem::path work = run.root() / "WORK";
   // The directory goes away while the program runs.
-  int handler = run.machine().AddTickHandler([&] {
-    std::error_code ec;
-    std::filesystem::current_path(run.root(), ec);
-    std::filesystem::remove_all(work, ec);
-  });
+  int handler = run.RemoveDirectoryAtNextTick("WORK");
   run.script().Wait(200).Type("qy");
   int code = RunZent({});
   run.machine().RemoveTickHandler(handler);

@@ -275,12 +275,8 @@ TEST(ExitHandler, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
   zent::testing::ScriptedRun run;
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("WORK"), 0);
-  std::filesystem::path work = run.root() / "WORK";
-  int handler = run.machine().AddTickHandler([&] {
-    std::error_code ec;
-    std::filesystem::current_path(run.root(), ec);
-    std::filesystem::remove_all(work, ec);
-  });
+  // The directory goes away while the program runs.
+  int handler = run.RemoveDirectoryAtNextTick("WORK");
   run.script().Wait(200).Type("qn");
   int code = RunZentCfg({});
   run.machine().RemoveTickHandler(handler);
