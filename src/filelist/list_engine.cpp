@@ -216,4 +216,6 @@ int RunListEngine(bool tagList, int start) {
 int RunPickEngine(int start) { return RunListEngine(false, start); }
 int RunTagEngine(int start) { return RunListEngine(true, start); }
 
+void UseTagWindow(bool tag) { FileLists().tagWindowInUse = tag; }
+
 }  // namespace zent::filelist

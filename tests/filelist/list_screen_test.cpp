@@ -166,7 +166,7 @@ TEST(ListScreen, ScrollIndicatorsUseTheFramesVerticalCharacter) {
   const std::vector<Case> cases = {{0, ' '}, {1, 179}, {2, 186}, {3, 219}, {4, 186}, {5, 179}, {6, 255}, {7, 255}};
   for (const Case& c : cases) {
     ScriptedRun run;
-    for (int n = 10; n < 40; ++n) run.WriteFile("F" + std::to_string(n) + ".TXT", "");
+    for (int n = 10; n < 40; ++n) run.WriteFile(std::string("F").append(std::to_string(n)).append(".TXT"), "");
     SetPickWindow(10, 3, 40, 14, c.set, "");
     std::vector<std::pair<uint8_t, uint8_t>> arrows;  // (up cell, down cell) at each F5
     toolkit::HotKeySet() = {191};

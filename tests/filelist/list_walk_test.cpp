@@ -72,5 +72,23 @@ TEST_F(LongTagList, LetterSearchLeavesTheWindowThatDownStepsLeave) {
   EXPECT_EQ(ScreenAfter(Then(Downs(4), {platform::KeyForChar('a')})), ScreenAfter(Downs(5)));
 }
 
+TEST_F(LongTagList, ScrollingUpPastTheTopLineShowsTheEntriesAboveInOrder) {
+  // 25 Down leave B06 on the bottom line (A17..B06 shown); 20 Up bring the bar
+  // to the top line after 9 and scroll the window up by 11, to A06..A15.
+  std::vector<std::string> shot = ScreenAfter(Then(Downs(25), std::vector<KeyWord>(20, keys::kUp)));
+  ASSERT_FALSE(shot.empty());
+  std::vector<std::string> names;
+  for (int row = 5; row <= 14; ++row) {
+    const std::string& text = shot[row - 1];
+    size_t frame = text.find("\u2502");
+    names.push_back(frame == std::string::npos ? text : text.substr(frame + 3, 9));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"  A06.TXT", "  A07.TXT", "  A08.TXT", "  A09.TXT", "  A10.TXT",
+                                             "  A11.TXT", "  A12.TXT", "  A13.TXT", "  A14.TXT", "  A15.TXT"}));
+  // The bar is on the top line: its colours are the bar's, the next line's the list's.
+  EXPECT_NE(shot[25 + 4], shot[25 + 5]);
+  EXPECT_EQ(shot[25 + 5], shot[25 + 13]);
+}
+
 }  // namespace
 }  // namespace zent::filelist::testing
