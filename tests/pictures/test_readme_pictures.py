@@ -45,8 +45,8 @@ def main():
 
     rows, colours = screen_of(os.path.join(out, "tag_list.svg"))
     assert "Tag Files" in rows[3], rows[3]
-    tagged = [r.split("║")[1].split()[1] for r in rows if "║►" in r]
-    assert tagged == ["CHAPTE~1.TXT", "CHAPTE~2.TXT", "CHAPTE~3.TXT"], tagged
+    tagged = [r.split("║")[1].split()[1:3] for r in rows if "║►" in r]
+    assert tagged == [["1", "CHAPTE~1.TXT"], ["2", "CHAPTE~2.TXT"], ["3", "CHAPTE~3.TXT"]], tagged
     assert any("MEETIN~1.TXT" in r for r in rows)
 
     rows, _ = screen_of(os.path.join(out, "file_manager.svg"))
