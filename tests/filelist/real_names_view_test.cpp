@@ -187,6 +187,22 @@ TEST_F(DatedNotes, TagPlacesFollowTheTaggingOrderAndCloseUpOnAnUntag) {
                             }));
 }
 
+TEST_F(DatedNotes, AClickThatUntagsClosesUpThePlacesToo) {
+  // Lines on rows 5 to 16: the third note, the first, the fifth, the third again.
+  run.script().Click(30, 9).Click(30, 7).Click(30, 11).Click(30, 9);
+  Keys({keys::F(5), keys::kEsc});
+  EXPECT_EQ(TagFile(kSpec), 0);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(std::vector<std::string>(shots[0].begin() + 3, shots[0].begin() + 8),
+            (std::vector<std::string>{
+                "│► 1 2024-0~1.MD           20 03-01-24 09:30a │",
+                "│    2024-0~2.MD           20 03-01-24 09:31a │",
+                "│    2024-0~3.MD           20 03-01-24 09:32a │",
+                "│    2024-0~4.MD           20 03-01-24 09:33a │",
+                "│► 2 2024-0~5.MD           20 03-01-24 09:34a │",
+            }));
+}
+
 TEST_F(DatedNotes, TagPlacesPastNinetyNineShowAsPlusSigns) {
   for (int n = 1; n <= 90; ++n) run.WriteFile("more " + std::to_string(n) + ".md", "");
   // 102 entries: tag all but [..] from the top, then look at the last page.
