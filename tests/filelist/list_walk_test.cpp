@@ -53,14 +53,14 @@ TEST_F(LongTagList, EndLeavesTheWindowThatDownStepsLeave) {
   std::vector<std::string> ended = ScreenAfter(Then(tags, {keys::kEnd, keys::kSpace, keys::kUp}));
   ASSERT_FALSE(stepped.empty());
   EXPECT_EQ(ended, stepped);
-  EXPECT_NE(stepped[13].find("\u25BA B20.TXT"), std::string::npos) << "the last page, B20 tagged below the bar";
+  EXPECT_NE(stepped[13].find("\u25BA 3 B20.TXT"), std::string::npos) << "the last page, B20 tagged below the bar";
 }
 
 TEST_F(LongTagList, EndOnTheLastPageMovesTheBarWithoutAScroll) {
   std::vector<KeyWord> back = {keys::kEnd, keys::kUp, keys::kUp, keys::kSpace, keys::kUp, keys::kUp};  // B18 tagged
   std::vector<std::string> stepped = ScreenAfter(Then(back, Downs(4)));
   EXPECT_EQ(ScreenAfter(Then(back, {keys::kEnd})), stepped);
-  EXPECT_NE(stepped[11].find("\u25BA B18.TXT"), std::string::npos);
+  EXPECT_NE(stepped[11].find("\u25BA 1 B18.TXT"), std::string::npos);
 }
 
 TEST_F(LongTagList, LetterSearchLeavesTheWindowThatDownStepsLeave) {
