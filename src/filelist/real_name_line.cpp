@@ -33,7 +33,7 @@ std::string RealNameLine(int position, int room) {
   bool directory = !stored.empty() && stored.front() == kDirectoryMarker;
   int field = room - 1;
   if (settings.showSizeDate) field = std::min(field, kNameAndSizeColumns);
-  std::string s = directory ? "[" + FitName(name, field - 2) + "]" : FitName(name, field);
+  std::string s = directory ? std::string("[").append(FitName(name, field - 2)).append("]") : FitName(name, field);
   if (settings.showSizeDate && !directory) {
     std::string_view info = EntryInfo(position);
     std::string_view stamp = info.substr(info.size() - std::min(info.size(), kStampLength));

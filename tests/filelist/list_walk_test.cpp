@@ -81,10 +81,12 @@ TEST_F(LongTagList, ScrollingUpPastTheTopLineShowsTheEntriesAboveInOrder) {
   for (int row = 5; row <= 14; ++row) {
     const std::string& text = shot[row - 1];
     size_t frame = text.find("\u2502");
-    names.push_back(frame == std::string::npos ? text : text.substr(frame + 3, 9));
+    names.push_back(frame == std::string::npos ? text : text.substr(frame + 3, 11));
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"  A06.TXT", "  A07.TXT", "  A08.TXT", "  A09.TXT", "  A10.TXT",
-                                             "  A11.TXT", "  A12.TXT", "  A13.TXT", "  A14.TXT", "  A15.TXT"}));
+  std::vector<std::string> expected;
+  for (int n = 6; n <= 15; ++n)
+    expected.push_back(std::string(n < 10 ? "    A0" : "    A").append(std::to_string(n)).append(".TXT"));
+  EXPECT_EQ(names, expected);
   // The bar is on the top line: its colours are the bar's, the next line's the list's.
   EXPECT_NE(shot[25 + 4], shot[25 + 5]);
   EXPECT_EQ(shot[25 + 5], shot[25 + 13]);
