@@ -1,10 +1,11 @@
 // The swapping program runner: writes the program's memory image (the heap
 // arena up to its top) to expanded memory, extended memory or a hidden swap
-// file, shrinks the program's DOS memory block to its resident part, runs the
-// command interpreter named by COMSPEC, then grows the block back and reads
-// the image back. Writes nothing to the screen.
+// file (in the user's runtime directory, see swap_file_place.h), shrinks the program's DOS memory block to its resident
+// part, runs the command interpreter named by COMSPEC, then grows the block back and reads the image back. Writes
+// nothing to the screen.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zent::runner {
@@ -32,6 +33,11 @@ void InitRunnerUnit();
 // Ends the program at once with exit code 1 when the image cannot be brought
 // back after the child.
 int16_t RunSwapped(std::string_view command, std::string_view swapFileName);
+
+// Why the last run could not have its swap file, in words for the user that
+// name the directory ("Unable to create the swap file in /run/user/1000!");
+// empty when the run had its swap space, or failed before a file was tried.
+const std::string& SwapFileProblem();
 
 // Frees whatever swap space is held; does nothing when none is.
 void ReleaseSwapSpace();
