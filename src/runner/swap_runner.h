@@ -30,8 +30,10 @@ void InitRunnerUnit();
 // child ran, -5 when no swap space could be had (nothing was run), 1 when the
 // image could not be written out or the block not shrunk (the child was not
 // started), else DOS's EXEC error code (2 not found, 8 no memory, ...).
-// Ends the program at once with exit code 1 when the image cannot be brought
-// back after the child.
+// After the child, a block that cannot grow back (a child left resident)
+// ends the program at once with exit code 1; an image that does not come
+// back whole ends it through the fatal error report (error 100), which names
+// the cause.
 int16_t RunSwapped(std::string_view command, std::string_view swapFileName);
 
 // Why the last run could not have its swap file, in words for the user that
