@@ -1,7 +1,8 @@
 """Children of zent in a real terminal (tmux): an ending signal while the DOS
 shell runs takes the shell's process group and zent's start-up files with
 it; zsh and fish get the reminder and take EXIT; a Tools program that fails
-leaves its output on the screen with a line of zent's own."""
+leaves its output on the screen with a line of zent's own, and one that
+stops is continued."""
 
 import os
 import re
@@ -133,7 +134,8 @@ def test_a_failing_tools_program_keeps_its_output_on_screen_with_a_line_of_zents
     with Place() as place:
         write_config(os.path.join(place.cwd, "ZENT.CFG"), [
             ("nosuch-program.exe", "A program that is nowhere", "[N]owhere"),
-            ('sh -c "echo three; exit 3"', "Ends with status 3", "[E]nds With 3"),
+            # Stopped on its way (its whole job), it is continued, not waited for forever.
+            ('sh -c "kill -STOP 0; echo three; exit 3"', "Stops, then ends with 3", "[E]nds With 3"),
             ("echo zero", "Ends with status 0", "[Z]ero"),
         ])
         with place.zent("/bin/sh") as s:
