@@ -29,8 +29,8 @@ def under(limit, program):
 
 
 def sanitized(program):
-    """True for a build with AddressSanitizer, whose shadow memory alone
-    needs more address space than any small ulimit -v gives."""
+    """True for a build with the sanitizers: their shadow memory alone needs
+    more address space than any small ulimit -v gives."""
     with open(os.path.join(BUILD, program), "rb") as f:
         return b"__asan_init" in f.read()
 
@@ -51,6 +51,11 @@ def test_too_little_address_space_is_said_on_standard_error_with_exit_1():
 
 def test_too_few_file_descriptors_is_error_4():
     for program in PROGRAMS:
+        if sanitized(program):
+            # The sanitizers probe memory through a pipe of their own: with
+            # no descriptor left they report faults that are not there.
+            print("%s: sanitizer build, ulimit -n leaves its checks no descriptor" % program)
+            continue
         cwd = workdir()
         # A configuration to read, with no descriptor left to read it by.
         with open(os.path.join(cwd, "ZENT.CFG"), "wb") as f:

@@ -40,6 +40,11 @@ class NoDescriptorsLeft {
 };
 
 TEST(DosDescriptors, ANameThatNeedsADirectoryReadIsErrorFourWithoutDescriptors) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizers probe memory through a pipe of their own: with no
+  // descriptor left they report faults that are not there.
+  GTEST_SKIP() << "a sanitizer build cannot run without descriptors";
+#endif
   ScriptedRun run;
   // Aliased names: finding them means reading the directories, first listed here.
   run.WriteFile("Long Folder Name/file number one.txt", "one");
