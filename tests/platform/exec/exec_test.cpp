@@ -168,6 +168,7 @@ TEST(PromptToPs1, DosPromptCodes) {
       {"$l$b$q", "<|="},
       {"$$ ", "$ "},
       {"$$HOME", "\\$HOME"},  // stays a dollar sign, not an expansion
+      {"$$$p", "\\$${PWD}"},  // ... also before the directory
       {"$e[1m$h", "\x1b[1m\b"},
       {"$t", "$(date +%H:%M:%S)"},
       {"$d", "$(date \"+%a %m-%d-%Y\")"},
@@ -177,6 +178,23 @@ TEST(PromptToPs1, DosPromptCodes) {
       {"[ZENT] Type \"EXIT\" to Return!$_$p$g", "[ZENT] Type \"EXIT\" to Return!\n${PWD}>"},
   };
   for (const Case& c : cases) EXPECT_EQ(PromptToPs1(c.prompt, 'D'), c.ps1) << c.prompt;
+}
+
+TEST(PromptToOtherShells, ZshPromptEscapesAndFishCommands) {
+  struct Case {
+    std::string prompt, zsh, fish;
+  };
+  const Case cases[] = {
+      {"$p$g", "%/>", "printf '%s' \"$PWD\"; printf '%s' '>'"},
+      {"100% $n:", "100%% D:", "printf '%s' '100% D:'"},
+      {"$t $d", "%D{%H:%M:%S} %D{%a %m-%d-%Y}",
+       "printf '%s' (date +%H:%M:%S); printf '%s' ' '; printf '%s' (date '+%a %m-%d-%Y')"},
+      {"it's\\$_", "it's\\\n", "printf '%s' 'it\\'s\\\\\n'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PromptToZsh(c.prompt, 'D'), c.zsh) << c.prompt;
+    EXPECT_EQ(PromptToFish(c.prompt, 'D'), c.fish) << c.prompt;
+  }
 }
 
 // Each shell as the user has it: the reminder goes in front of the prompt the
