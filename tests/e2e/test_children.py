@@ -70,6 +70,14 @@ def gone(pid):
         return True
 
 
+def group_gone(group):
+    try:
+        os.killpg(group, 0)
+    except ProcessLookupError:
+        return True
+    return False
+
+
 def read_when_written(path):
     poll_until(lambda: os.path.exists(path) and open(path).read().endswith("\n"), TIMEOUT, path)
     with open(path) as f:
@@ -81,14 +89,15 @@ def test_an_ending_signal_while_bash_runs_takes_its_process_group_and_start_up_f
     with Place() as place, place.zent(bash) as s:
         open_dos_shell(s)
         assert [name for name in os.listdir(place.tmp) if name.startswith("zent-rc-")], os.listdir(place.tmp)
-        # The shell and a job of its own (another process group) record their ids.
+        # The shell leads a process group of its own, which runs a command too.
         ids = os.path.join(place.base, "ids")
-        s.send_text("sleep 1000 & echo $$ $! > '%s'" % ids)
+        s.send_text("echo $$ > '%s'; sleep 1000" % ids)
         s.send_keys("Enter")
-        shell_pid, job_pid = (int(word) for word in read_when_written(ids).split())
+        shell = int(read_when_written(ids))
+        assert os.getpgid(shell) == shell
         s.signal(signal.SIGTERM)
         assert s.wait_exit(timeout=TIMEOUT) == 128 + signal.SIGTERM
-        poll_until(lambda: gone(shell_pid) and gone(job_pid), TIMEOUT, "the shell and its job to end")
+        poll_until(lambda: gone(shell) and group_gone(shell), TIMEOUT, "the shell's process group to end")
         assert os.listdir(place.tmp) == [], os.listdir(place.tmp)
         before, after = s.tty_states()
         assert before == after, (before, after)
@@ -161,6 +170,24 @@ def test_a_failing_tools_program_keeps_its_output_on_screen_with_a_line_of_zents
             s.wait_gone("Dos Shell", timeout=TIMEOUT)
             screen = s.wait_for(MAIN_SCREEN, timeout=TIMEOUT)
             assert "[ended" not in screen, screen
+
+
+def test_a_child_that_ignores_the_hangup_is_killed_after_a_grace():
+    with Place() as place:
+        write_config(os.path.join(place.cwd, "ZENT.CFG"), [
+            ("sh -c \"trap '' 1;echo $$>p.id;sleep 999\"", "Ignores hang-ups", "[H]angs On"),
+            ("true", "", "[T]rue"),
+            ("true", "", "[U]ntrue"),
+        ])
+        with place.zent("/bin/sh") as s:
+            s.wait_for("Set Mask", timeout=TIMEOUT)
+            s.send_keys("t")
+            s.wait_for("Dos Shell", timeout=TIMEOUT)
+            s.send_keys("h")
+            group = int(read_when_written(os.path.join(place.cwd, "p.id")))
+            s.signal(signal.SIGTERM)
+            assert s.wait_exit(timeout=TIMEOUT) == 128 + signal.SIGTERM
+            poll_until(lambda: group_gone(group), TIMEOUT, "the child's process group to end")
 
 
 run_tests(globals())
