@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/host/terminal/terminal_host.h"
 #include "platform/machine/machine.h"
@@ -28,6 +29,8 @@ int PrintInformation(const ProgramInfo& program, const std::string& text, const 
                cause != 0 ? std::strerror(cause) : "write error");
   return kWriteFailedExit;
 }
+
+constexpr int kNoMemoryExit = 1;
 }  // namespace
 
 int ProgramMain(const ProgramInfo& program, int argc, char** argv,
@@ -45,10 +48,18 @@ int ProgramMain(const ProgramInfo& program, int argc, char** argv,
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", program.name.c_str());
     return kNoTerminalExit;
   }
-  platform::Machine machine(platform::MakeTerminalHost());
-  platform::MachineScope scope(machine);
+  std::optional<platform::Machine> machine;
+  try {
+    machine.emplace(platform::MakeTerminalHost());
+  } catch (const platform::HeapReservationError& error) {
+    // The terminal is back as it was found: the host went with the machine.
+    std::fprintf(stderr, "%s: cannot reserve the %zu MiB of memory its heap needs (is ulimit -v too small?)\n",
+                 program.name.c_str(), (error.Bytes() + (1u << 20) - 1) >> 20);
+    return kNoMemoryExit;
+  }
+  platform::MachineScope scope(*machine);
   int code = body(line.operands);
-  machine.Shutdown();
+  machine->Shutdown();
   std::string report = runtime::RunTimeErrorReport();
   if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
   return code;

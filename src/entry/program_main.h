@@ -14,7 +14,8 @@ namespace zent::entry {
 // and returns the process exit code. Help, version and a bad option are
 // answered on standard output or standard error without a terminal
 // (exit 0, 0 and 2; help or version that cannot be written: 1); without a
-// terminal a run ends with exit code 1.
+// terminal a run ends with exit code 1, and so does one whose heap cannot be
+// reserved (said on standard error).
 int ProgramMain(const ProgramInfo& program, int argc, char** argv,
                 const std::function<int(const std::vector<std::string>&)>& body);
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "runner/swap_runner.h"
@@ -18,13 +19,15 @@ constexpr uint16_t kResidentParagraphs = 656;
 // is set, and none while no swap space is held.
 struct RunnerState {
   bool usingEms = false, usingXms = false, usingFile = false;
-  int32_t swapBytes = 0;      // size of the image; > 0 while swap space is held
-  uint16_t memoryHandle = 0;  // the EMS handle or the XMS block handle
-  uint16_t pageFrame = 0;     // segment of the EMS page frame
-  uint16_t fileHandle = 0;    // DOS handle of the open swap file
-  runtime::Text<79> swapFileName;
-  int endingSignalEntry = -1;  // the swap file's place on the list removed at an ending signal
-  bool xmsEntry = false;       // an XMS driver was found at the unit's start
+  int32_t swapBytes = 0;           // size of the image; > 0 while swap space is held
+  uint16_t memoryHandle = 0;       // the EMS handle or the XMS block handle
+  uint16_t pageFrame = 0;          // segment of the EMS page frame
+  uint16_t fileHandle = 0;         // DOS handle of the open swap file
+  runtime::Text<79> swapFileName;  // as the caller gave it
+  std::string swapFilePath;        // the file's DOS path, once placed (no length limit)
+  std::string swapFileProblem;     // see SwapFileProblem
+  int endingSignalEntry = -1;      // the swap file's place on the list removed at an ending signal
+  bool xmsEntry = false;           // an XMS driver was found at the unit's start
 };
 
 // The current machine's runner state.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
@@ -42,17 +43,20 @@ bool WriteEms(uint16_t handle) {
   return true;
 }
 
-bool ReadEms(uint16_t handle) {
+std::string ReadEms(uint16_t handle) {
   uint8_t* to = ImageStart();
   uint32_t left = ImageBytes();
   for (uint16_t page = 0; left > 0; ++page) {
-    if (platform::EmsMapPage(handle, page, 0) != platform::emserr::kOk) return false;
+    if (platform::EmsMapPage(handle, page, 0) != platform::emserr::kOk)
+      return "expanded memory page " + std::to_string(page) + " could not be mapped";
     uint32_t piece = std::min<uint32_t>(platform::kEmsPageBytes, left);
     std::memcpy(to, platform::EmsPageFrame(), piece);
     to += piece;
     left -= piece;
   }
-  return platform::EmsRestorePageMap(handle) == platform::emserr::kOk;
+  if (platform::EmsRestorePageMap(handle) != platform::emserr::kOk)
+    return "the expanded memory mapping could not be restored";
+  return {};
 }
 
 bool WriteFile(uint16_t handle) {
@@ -73,18 +77,25 @@ bool WriteFile(uint16_t handle) {
   return true;
 }
 
-bool ReadFile(uint16_t handle) {
+std::string ReadFile(uint16_t handle) {
   uint64_t position = 0;
-  if (platform::DosSeek(handle, 0, platform::SeekFrom::kStart, position) != platform::doserr::kOk) return false;
+  if (uint16_t code = platform::DosSeek(handle, 0, platform::SeekFrom::kStart, position); code != platform::doserr::kOk)
+    return "the swap file could not be read (DOS error " + std::to_string(code) + ")";
   uint8_t* to = ImageStart();
   uint32_t left = ImageBytes();
+  uint32_t read = 0;
   while (left > 0) {
     uint32_t piece = std::min(kFilePiece, left), done = 0;
-    if (platform::DosRead(handle, to, piece, done) != platform::doserr::kOk || done != piece) return false;
+    if (uint16_t code = platform::DosRead(handle, to, piece, done); code != platform::doserr::kOk)
+      return "the swap file could not be read (DOS error " + std::to_string(code) + ")";
+    read += done;
+    if (done != piece)
+      return "the swap file holds " + std::to_string(read) + " of the image's " + std::to_string(ImageBytes()) +
+             " bytes";
     to += piece;
     left -= piece;
   }
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -97,12 +108,15 @@ bool WriteSwapImage() {
   return false;
 }
 
-bool ReadSwapImage() {
+std::string ReadSwapImage() {
   const RunnerState& state = State();
   if (state.usingEms) return ReadEms(state.memoryHandle);
-  if (state.usingXms) return platform::XmsMoveFromBlock(state.memoryHandle, 0, ImageStart(), EvenLength(ImageBytes()));
+  if (state.usingXms)
+    return platform::XmsMoveFromBlock(state.memoryHandle, 0, ImageStart(), EvenLength(ImageBytes()))
+               ? std::string()
+               : "the extended memory block could not be read";
   if (state.usingFile) return ReadFile(state.fileHandle);
-  return false;
+  return "no swap space holds the image";
 }
 
 }  // namespace zent::runner

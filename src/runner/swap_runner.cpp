@@ -12,6 +12,7 @@
 #include "runner/runner_state.h"
 #include "runner/swap_image.h"
 #include "runtime/exit_chain.h"
+#include "toolkit/fatal_error.h"
 
 namespace zent::runner {
 
@@ -23,6 +24,7 @@ constexpr size_t kCommandText = 127;  // the path and the tail as built
 constexpr size_t kExecPath = 63;      // what EXEC's NUL-terminated name holds
 constexpr size_t kExecTail = 126;     // what the tail's length byte allows
 constexpr int kLostImageExitCode = 1;
+constexpr int kImageReadError = 100;  // the run time's disk read error
 
 // The program cannot go on without its image in memory it owns: it ends at
 // once, its exit procedures skipped. The swap file goes all the same: it
@@ -32,12 +34,20 @@ constexpr int kLostImageExitCode = 1;
   throw runtime::TerminateNow(kLostImageExitCode);
 }
 
+// An image that did not come back whole ends the program through the fatal
+// error report, which names the cause; the host's memory still holds the
+// program (no child ever shares it), so the exit procedures can run.
+[[noreturn]] void ImageNotBack(const std::string& cause) {
+  RemoveSwapFile();
+  toolkit::FatalError(kImageReadError, "The program could not be read back: " + cause + " [RunSwapped]");
+}
+
 // The resident part's work: image out, block down, EXEC, block up, image in.
 int16_t SwapAndExec(std::string_view path, std::string_view tail) {
   if (!WriteSwapImage()) return kSwapFailure;
   uint16_t fullBlock = platform::ProgramBlockParagraphs();
   if (platform::ResizeBlock(kResidentParagraphs) != platform::doserr::kOk) {
-    if (!ReadSwapImage()) EndWithoutImage();
+    if (std::string cause = ReadSwapImage(); !cause.empty()) ImageNotBack(cause);
     return kSwapFailure;
   }
   std::string execPath(path.substr(0, kExecPath));
@@ -45,7 +55,7 @@ int16_t SwapAndExec(std::string_view path, std::string_view tail) {
   // The child's own exit code is not asked for.
   auto status = static_cast<int16_t>(platform::DosExec(execPath, execTail));
   if (platform::ResizeBlock(fullBlock) != platform::doserr::kOk) EndWithoutImage();
-  if (!ReadSwapImage()) EndWithoutImage();
+  if (std::string cause = ReadSwapImage(); !cause.empty()) ImageNotBack(cause);
   return status;
 }
 

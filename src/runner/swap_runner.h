@@ -1,10 +1,11 @@
 // The swapping program runner: writes the program's memory image (the heap
 // arena up to its top) to expanded memory, extended memory or a hidden swap
-// file, shrinks the program's DOS memory block to its resident part, runs the
-// command interpreter named by COMSPEC, then grows the block back and reads
-// the image back. Writes nothing to the screen.
+// file (in the user's runtime directory, see swap_file_place.h), shrinks the program's DOS memory block to its resident
+// part, runs the command interpreter named by COMSPEC, then grows the block back and reads the image back. Writes
+// nothing to the screen.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zent::runner {
@@ -29,9 +30,16 @@ void InitRunnerUnit();
 // child ran, -5 when no swap space could be had (nothing was run), 1 when the
 // image could not be written out or the block not shrunk (the child was not
 // started), else DOS's EXEC error code (2 not found, 8 no memory, ...).
-// Ends the program at once with exit code 1 when the image cannot be brought
-// back after the child.
+// After the child, a block that cannot grow back (a child left resident)
+// ends the program at once with exit code 1; an image that does not come
+// back whole ends it through the fatal error report (error 100), which names
+// the cause.
 int16_t RunSwapped(std::string_view command, std::string_view swapFileName);
+
+// Why the last run could not have its swap file, in words for the user that
+// name the directory ("Unable to create the swap file in /run/user/1000!");
+// empty when the run had its swap space, or failed before a file was tried.
+const std::string& SwapFileProblem();
 
 // Frees whatever swap space is held; does nothing when none is.
 void ReleaseSwapSpace();

@@ -1,5 +1,7 @@
 // Acquiring and releasing the space that holds the program image while a
 // child runs, and the runner unit's start.
+#include <sys/statvfs.h>
+
 #include <limits>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "platform/memory/extended_memory.h"
 #include "runner/drive_kind.h"
 #include "runner/runner_state.h"
+#include "runner/swap_file_place.h"
 #include "runner/swap_runner.h"
 #include "runtime/exit_chain.h"
 
@@ -26,8 +29,6 @@ struct RunnerUnit {
 };
 
 RunnerUnit& Unit() { return platform::Unit<RunnerUnit>(); }
-
-char Upper(char letter) { return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter; }
 
 // The size of the image: the heap arena from its base up to the heap top.
 int32_t ComputeSwapBytes() {
@@ -59,27 +60,47 @@ bool AcquireXms(RunnerState& state) {
   return true;
 }
 
-uint64_t FreeBytesOn(char drive) {
+uint64_t FreeBytesAt(const SwapFilePlace& place) {
   const FreeSpaceQuery& query = Unit().freeSpace;
   uint64_t bytes = 0;
-  uint16_t code = query ? query(drive, bytes) : platform::FreeSpace(drive, bytes);
+  uint16_t code = platform::doserr::kOk;
+  if (query) {
+    code = query(place.drive, bytes);
+  } else if (!place.hostDirectory.empty()) {
+    // The runtime directory's own file system, whatever the drive's current directory is on.
+    struct statvfs info {};
+    if (statvfs(place.hostDirectory.c_str(), &info) != 0) return 0;
+    bytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+  } else {
+    code = platform::FreeSpace(place.drive, bytes);
+  }
   return code == platform::doserr::kOk ? bytes : 0;  // an invalid drive has no room
 }
 
 bool AcquireFile(RunnerState& state, std::string_view swapFileName, const RunnerOptions& options) {
   if (swapFileName.empty()) return false;
   state.swapFileName = swapFileName;
-  const std::string& name = state.swapFileName.str();
-  char drive = name.size() >= 2 && name[1] == ':' ? Upper(name[0]) : platform::GetCurrentDrive();
-  if (!options.allowFloppySwap && IsFloppyDrive(drive)) return false;
-  if (FreeBytesOn(drive) <= static_cast<uint64_t>(state.swapBytes)) return false;
+  SwapFilePlace place = PlaceSwapFile(state.swapFileName.view());
+  if (place.dosPath.empty()) {
+    state.swapFileProblem = "Unable to create the swap file in " + place.shownDirectory + "!";
+    return false;
+  }
+  if (!options.allowFloppySwap && IsFloppyDrive(place.drive)) return false;
+  if (FreeBytesAt(place) <= static_cast<uint64_t>(state.swapBytes)) {
+    state.swapFileProblem = "Not enough room for the swap file in " + place.shownDirectory + "!";
+    return false;
+  }
+  state.swapFilePath = place.dosPath;
+  const std::string& name = state.swapFilePath;
   // The image holds the program's memory: the file is the user's alone and
   // never reached through a link. A leftover of an interrupted run is
   // replaced, a planted link removed; the handle is read-write and never
   // inherited by the child.
   uint16_t handle = 0;
-  if (platform::DosCreatePrivate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) != platform::doserr::kOk)
+  if (platform::DosCreatePrivate(name, options.hiddenSwapFile ? kSwapFileHidden : 0, handle) != platform::doserr::kOk) {
+    state.swapFileProblem = "Unable to create the swap file in " + place.shownDirectory + "!";
     return false;
+  }
   state.fileHandle = handle;
   state.usingFile = true;
   state.endingSignalEntry = platform::RemoveAtEndingSignal(name);
@@ -91,6 +112,8 @@ bool AcquireFile(RunnerState& state, std::string_view swapFileName, const Runner
 RunnerOptions& Options() { return Unit().options; }
 
 RunnerState& State() { return Unit().state; }
+
+const std::string& SwapFileProblem() { return State().swapFileProblem; }
 
 void SetFreeSpaceQuery(FreeSpaceQuery query) { Unit().freeSpace = std::move(query); }
 
@@ -109,6 +132,7 @@ bool AcquireSwapSpace(std::string_view swapFileName) {
   RunnerState& state = State();
   const RunnerOptions& options = Options();
   if (state.usingEms || state.usingXms || state.usingFile) return false;
+  state.swapFileProblem.clear();
   state.swapBytes = ComputeSwapBytes();
   if (state.swapBytes <= 0) return false;
   if (options.useEms && AcquireEms(state)) return true;
@@ -134,7 +158,7 @@ void RemoveSwapFile() {
   if (!state.usingFile) return;
   platform::DosClose(state.fileHandle);
   // Removed as it stands (a link is never followed); its attributes go with it.
-  platform::DosDelete(state.swapFileName.str());
+  platform::DosDelete(state.swapFilePath);
   platform::ForgetAtEndingSignal(state.endingSignalEntry);
   state.endingSignalEntry = -1;
   state.usingFile = false;

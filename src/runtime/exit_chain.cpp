@@ -1,8 +1,14 @@
 #include "runtime/exit_chain.h"
 
+#include <new>
+
 #include "platform/machine/machine.h"
 
 namespace zent::runtime {
+
+namespace {
+constexpr int kHeapOverflow = 203;  // the run time's heap overflow error
+}  // namespace
 
 RunError::RunError(int code, std::string where)
     : code_(code), where_(std::move(where)), message_("Runtime error " + std::to_string(code)) {
@@ -31,6 +37,11 @@ int RunProgram(const std::function<void()>& body) {
     state.exitCode = h.Code();
   } catch (const TerminateNow& t) {
     return t.Code();
+  } catch (const std::bad_alloc&) {
+    // Memory the host would not give (a container's growth under a limit):
+    // the run time's heap error, through the exit procedures like any other.
+    state.exitCode = kHeapOverflow;
+    state.errorAddr = true;
   }
   // The chain: each procedure is taken off before it runs, as the run time
   // does, so a procedure that fails does not run twice.
@@ -49,6 +60,10 @@ int RunProgram(const std::function<void()>& body) {
       state.exitCode = h.Code();
     } catch (const TerminateNow& t) {
       return t.Code();
+    } catch (const std::bad_alloc&) {
+      state.exitCode = kHeapOverflow;
+      state.errorAddr = true;
+      break;
     }
   }
   return state.exitCode;

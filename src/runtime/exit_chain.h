@@ -67,7 +67,9 @@ ExitProc InstallExitProc(ExitProc proc);
 [[noreturn]] void Halt(int code = 0);
 
 // Runs `body` as the program's main block: a RunError or Halt ends it, then the
-// exit chain runs (the head procedure first). Returns the process exit code.
+// exit chain runs (the head procedure first). Memory the host refuses
+// (std::bad_alloc) is the run time's heap overflow error, 203. Returns the
+// process exit code.
 int RunProgram(const std::function<void()>& body);
 
 // The run time's own report when the chain left an error pending ("Runtime

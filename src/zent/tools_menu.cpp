@@ -134,7 +134,8 @@ void ReportAndComeBack(int16_t result) {
       runtime::Delay(2000);
       break;
     case -5:
-      toolkit::WriteLn("Unable to allocate memory!");
+      // The swap file's own trouble (its directory named) where that was it.
+      toolkit::WriteLn(runner::SwapFileProblem().empty() ? "Unable to allocate memory!" : runner::SwapFileProblem());
       runtime::Delay(2000);
       break;
     default:

@@ -121,6 +121,7 @@ TEST(ChildEnvironment, AChildGetsTheProgramsEnvironmentWithThePromptFirstAndNoth
     // The runner's shell is a POSIX one: PROMPT also becomes its PS1.
     EXPECT_EQ(m.children[0].plan.environment,
               (std::vector<std::string>{kOwnPrompt + "$p$g", "PATH=", "COMSPEC=C:\\BIN\\SH",
+                                        "XDG_RUNTIME_DIR=" + (m.run.root() / "Run Time").string(),
                                         "PS1=[ZENT] Type \"EXIT\" to Return!\n${PWD}>"}))
         << "command: " << command;
   }

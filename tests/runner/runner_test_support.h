@@ -1,5 +1,6 @@
 // A scripted run prepared for the runner: C:\BIN\SH is the host's /bin/sh and
-// COMSPEC names it, the runner unit is started with the options zent sets,
+// COMSPEC names it, the user's runtime directory (where the swap file goes)
+// is C:\RUN_TIME ("Run Time"), the runner unit is started with the options zent sets,
 // and a child starter records each child and, while it "runs", overwrites the
 // memory the program gave up, as a real child would.
 #pragma once
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/exec/environment.h"
 #include "platform/exec/exec.h"
 #include "platform/machine/machine.h"
 #include "platform/memory/dos_memory.h"
@@ -45,6 +47,8 @@ class RunnerMachine {
       : run(zent::testing::InDriveRoot(std::move(options))) {
     std::filesystem::create_directories(run.root() / "bin");
     std::filesystem::create_symlink("/bin/sh", run.root() / "bin" / "sh");
+    std::filesystem::create_directories(run.root() / "Run Time");
+    NameRuntimeDirectory();
     InitRunnerUnit();
     Options() = RunnerOptions{.useEms = true, .useXms = true, .allowFloppySwap = false, .hiddenSwapFile = true};
     platform::SetChildStarter([this](const platform::ExecPlan& plan, int& exitCode) {
@@ -75,6 +79,22 @@ class RunnerMachine {
     }
     return Image();
   }
+
+  // Names the run's runtime directory in the program's environment (again,
+  // after a test put a block of its own in place).
+  void NameRuntimeDirectory() { SetRuntimeDirectory(run.root() / "Run Time"); }
+  static void SetRuntimeDirectory(const std::filesystem::path& directory) {
+    std::span<const uint8_t> block = platform::EnvironmentBlock();
+    std::vector<std::string> entries = platform::EnvironmentEntries(block);
+    std::erase_if(entries, [](const std::string& entry) { return platform::EntryName(entry) == "XDG_RUNTIME_DIR"; });
+    entries.push_back("XDG_RUNTIME_DIR=" + directory.string());
+    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock(entries, platform::EnvironmentProgramPath(block)));
+  }
+
+  // The swap file as the host has it, and as the DOS services name it.
+  std::filesystem::path SwapPath() const { return run.root() / "Run Time" / std::string(kSwapFile); }
+  static std::string SwapDosPath() { return "C:\\RUN_TI~1\\" + std::string(kSwapFile); }
+  bool SwapFileExists() const { return std::filesystem::exists(std::filesystem::symlink_status(SwapPath())); }
 
   std::vector<uint8_t> Image() {
     platform::HeapArena& heap = run.machine().Heap();

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/dos/dos.h"
 #include "platform/host/terminal/terminal_guard.h"
@@ -18,6 +19,7 @@
 #include "platform/memory/expanded_memory.h"
 #include "platform/memory/extended_memory.h"
 #include "runner/drive_kind.h"
+#include "runner/swap_file_place.h"
 #include "runner_test_support.h"
 
 namespace zent::runner {
@@ -66,12 +68,14 @@ TEST_P(SwapMedium, TheFirstMediumThatHoldsTheImageIsUsedAndTheImageComesBack) {
   uint8_t swapFileAttr = 0;
   uintmax_t swapFileSize = 0;
   bool swapFileSeen = false;
+  bool workDirectoryEmpty = false;
   m.duringChild = [&] {
-    fs::path file = m.run.root() / "WORK" / std::string(kSwapFile);
-    swapFileSeen = fs::exists(file);
+    // The swap file lies in the runtime directory, never among the user's files.
+    workDirectoryEmpty = fs::is_empty(m.run.root() / "WORK");
+    swapFileSeen = fs::exists(m.SwapPath());
     if (!swapFileSeen) return;
-    swapFileSize = fs::file_size(file);
-    platform::GetFileAttr("C:\\WORK\\" + std::string(kSwapFile), swapFileAttr);
+    swapFileSize = fs::file_size(m.SwapPath());
+    platform::GetFileAttr(m.SwapDosPath(), swapFileAttr);
   };
   uint16_t fullBlock = platform::ProgramBlockParagraphs();
 
@@ -84,6 +88,7 @@ TEST_P(SwapMedium, TheFirstMediumThatHoldsTheImageIsUsedAndTheImageComesBack) {
   EXPECT_EQ(seen.usingFile, c.expected == Medium::kFile);
   EXPECT_EQ(seen.blockParagraphs, kResidentParagraphs);
   EXPECT_EQ(swapFileSeen, c.expected == Medium::kFile);
+  EXPECT_TRUE(workDirectoryEmpty);
   if (c.expected == Medium::kFile) {
     EXPECT_EQ(swapFileSize, image.size());
     EXPECT_EQ(swapFileAttr & (platform::dosattr::kHidden | platform::dosattr::kSystem),
@@ -92,8 +97,8 @@ TEST_P(SwapMedium, TheFirstMediumThatHoldsTheImageIsUsedAndTheImageComesBack) {
   // Everything is back: the image, the block, the swap space.
   EXPECT_TRUE(m.Image() == image) << "the heap image differs after the run";
   EXPECT_EQ(platform::ProgramBlockParagraphs(), fullBlock);
-  EXPECT_FALSE(fs::exists(m.run.root() / "WORK" / std::string(kSwapFile)));
-  EXPECT_TRUE(fs::is_empty(m.run.root() / "WORK"));
+  EXPECT_FALSE(fs::exists(m.SwapPath()));
+  EXPECT_TRUE(fs::is_empty(m.run.root() / "Run Time"));
   const RunnerState& state = State();
   EXPECT_FALSE(state.usingEms || state.usingXms || state.usingFile);
   uint16_t emsFreeAfter = 0;
@@ -132,11 +137,54 @@ TEST_F(SwapFile, FreeSpaceMustBeStrictlyGreaterThanTheImage) {
   });
   EXPECT_EQ(RunSwapped("echo hi", kSwapFile), -5);
   EXPECT_TRUE(m_.children.empty());
-  EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
+  EXPECT_FALSE(m_.SwapFileExists());
   EXPECT_EQ(askedDrive, 'C');
 
   reported = image_.size() + 1;
   EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0);
+  EXPECT_EQ(m_.children.size(), 1u);
+}
+
+TEST_F(SwapFile, ItGoesToTheRuntimeDirectoryElseTmpdirElseTmp) {
+  const std::string run = (m_.run.root() / "Run Time").string();
+  struct Case {
+    std::vector<std::string> entries;
+    std::string directory;
+  } cases[] = {
+      {{"XDG_RUNTIME_DIR=/run/user/1000", "TMPDIR=/var/tmp"}, "/run/user/1000"},
+      {{"TMPDIR=/var/tmp"}, "/var/tmp"},
+      {{"XDG_RUNTIME_DIR=", "TMPDIR=relative/dir"}, "/tmp"},  // empty and relative names count for nothing
+      {{}, "/tmp"},
+  };
+  for (const Case& c : cases) {
+    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock(c.entries, "C:\\ZENT.EXE"));
+    EXPECT_EQ(RuntimeDirectory(), c.directory) << c.entries.size();
+  }
+}
+
+TEST_F(SwapFile, WhereNoSwapFileCanBeMadeTheProblemNamesTheDirectory) {
+  const fs::path gone = m_.run.root() / "Gone Away";
+  struct Case {
+    std::string runtimeDirectory;
+    uint64_t freeBytes;  // what the drive reports
+    std::string problem;
+  } cases[] = {
+      {gone.string(), 1u << 30, "Unable to create the swap file in " + gone.string() + "!"},
+      {"/proc", 1u << 30, "Unable to create the swap file in /proc!"},  // on no drive
+      {(m_.run.root() / "Run Time").string(), 100,
+       "Not enough room for the swap file in " + (m_.run.root() / "Run Time").string() + "!"},
+      {(m_.run.root() / "Run Time").string(), 1u << 30, ""},
+  };
+  for (const Case& c : cases) {
+    RunnerMachine::SetRuntimeDirectory(c.runtimeDirectory);
+    SetFreeSpaceQuery([&](char, uint64_t& bytes) {
+      bytes = c.freeBytes;
+      return platform::doserr::kOk;
+    });
+    EXPECT_EQ(RunSwapped("echo hi", kSwapFile), c.problem.empty() ? 0 : -5) << c.runtimeDirectory;
+    EXPECT_EQ(SwapFileProblem(), c.problem);
+  }
+  EXPECT_FALSE(fs::exists(gone));
   EXPECT_EQ(m_.children.size(), 1u);
 }
 
@@ -171,24 +219,24 @@ TEST_F(SwapFile, AFloppyTakesNoSwapFileUnlessAllowed) {
     size_t before = m_.children.size();
     EXPECT_EQ(RunSwapped("echo hi", kSwapFile), c.expected) << static_cast<int>(c.current.kind);
     EXPECT_EQ(m_.children.size(), before + (c.expected == 0 ? 1 : 0));
-    EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
+    EXPECT_FALSE(m_.SwapFileExists());
   }
 }
 
 TEST_F(SwapFile, AHiddenReadOnlyLeftoverIsReplaced) {
-  m_.run.WriteFile(std::string(kSwapFile), std::string(100000, 'x'));
-  ASSERT_EQ(platform::SetFileAttr(kSwapFile, platform::dosattr::kReadOnly | platform::dosattr::kHidden),
+  std::ofstream(m_.SwapPath()) << (std::string(100000, 'x'));
+  ASSERT_EQ(platform::SetFileAttr(m_.SwapDosPath(), platform::dosattr::kReadOnly | platform::dosattr::kHidden),
             platform::doserr::kOk);
   uintmax_t sizeDuringChild = 0;
-  m_.duringChild = [&] { sizeDuringChild = fs::file_size(m_.run.root() / std::string(kSwapFile)); };
+  m_.duringChild = [&] { sizeDuringChild = fs::file_size(m_.SwapPath()); };
   EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0);
   EXPECT_EQ(sizeDuringChild, image_.size());
-  EXPECT_FALSE(m_.run.Exists(std::string(kSwapFile)));
+  EXPECT_FALSE(m_.SwapFileExists());
   EXPECT_TRUE(m_.Image() == image_);
 }
 
 TEST_F(SwapFile, APlantedLinkIsRemovedAndItsTargetNeverTouched) {
-  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  const fs::path swap = m_.SwapPath();
   m_.run.WriteFile("victim.txt", "precious");
   fs::permissions(m_.run.root() / "victim.txt", fs::perms(0444));
   struct Case {
@@ -212,7 +260,7 @@ TEST_F(SwapFile, APlantedLinkIsRemovedAndItsTargetNeverTouched) {
 }
 
 TEST_F(SwapFile, ADirectoryOrAPipeUnderTheNameGivesNoSwapSpace) {
-  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  const fs::path swap = m_.SwapPath();
   fs::create_directory(swap);
   EXPECT_EQ(RunSwapped("echo hi", kSwapFile), -5);
   fs::remove(swap);
@@ -226,7 +274,7 @@ TEST_F(SwapFile, OnlyTheUserMayReadTheFileWhateverTheUmask) {
   for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
     mode_t saved = umask(mask);
     fs::perms mode = fs::perms::unknown;
-    m_.duringChild = [&] { mode = fs::status(m_.run.root() / std::string(kSwapFile)).permissions(); };
+    m_.duringChild = [&] { mode = fs::status(m_.SwapPath()).permissions(); };
     EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0) << std::oct << mask;
     umask(saved);
     EXPECT_EQ(mode, fs::perms(0600)) << std::oct << mask;
@@ -243,7 +291,7 @@ int OpenTerminal() {
 }
 
 TEST_F(SwapFile, ASignalThatEndsTheProgramTakesTheSwapFileWithIt) {
-  const fs::path swap = m_.run.root() / std::string(kSwapFile);
+  const fs::path swap = m_.SwapPath();
   for (int signal : {SIGTERM, SIGHUP}) {
     EXPECT_EXIT(
         {
@@ -262,7 +310,7 @@ TEST_F(SwapFile, ASignalThatEndsTheProgramTakesTheSwapFileWithIt) {
 TEST_F(SwapFile, WithoutTheHiddenOptionTheFileHasNoAttributes) {
   Options().hiddenSwapFile = false;
   uint8_t attr = 0xFF;
-  m_.duringChild = [&] { platform::GetFileAttr(kSwapFile, attr); };
+  m_.duringChild = [&] { platform::GetFileAttr(m_.SwapDosPath(), attr); };
   EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 0);
   EXPECT_EQ(attr & (platform::dosattr::kHidden | platform::dosattr::kSystem), 0);
 }

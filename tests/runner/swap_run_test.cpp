@@ -49,12 +49,13 @@ TEST(SwapRun, TheCommandRunsThroughComspecAfterSlashC) {
 TEST(SwapRun, ComspecUnsetAnswersFileNotFoundAndGivesTheSpaceBack) {
   RunnerMachine m(RunnerRunOptions(false, false));
   platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"PATH="}, "C:\\ZENT.EXE"));
+  m.NameRuntimeDirectory();
   std::vector<uint8_t> image = m.FillHeap(1, 64);
   uint16_t fullBlock = platform::ProgramBlockParagraphs();
   EXPECT_EQ(RunSwapped("echo hi", kSwapFile), 2);
   EXPECT_TRUE(m.children.empty());
   EXPECT_EQ(platform::ProgramBlockParagraphs(), fullBlock);
-  EXPECT_FALSE(m.run.Exists(std::string(kSwapFile)));
+  EXPECT_FALSE(m.SwapFileExists());
   EXPECT_TRUE(m.Image() == image);
 }
 
@@ -115,12 +116,13 @@ TEST(SwapRun, ExecErrorsPassThrough) {
     std::vector<std::string> entries = {"PATH="};
     if (!c.comspec.empty()) entries.push_back("COMSPEC=" + c.comspec);
     platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock(entries, "C:\\ZENT.EXE"));
+    m.NameRuntimeDirectory();
     std::vector<uint8_t> image = m.FillHeap(1, 64);
     uint16_t fullBlock = platform::ProgramBlockParagraphs();
     EXPECT_EQ(RunSwapped("echo hi", kSwapFile), c.expected) << c.name;
     EXPECT_EQ(m.children.size(), c.expected == 0 ? 1u : 0u) << c.name;
     EXPECT_EQ(platform::ProgramBlockParagraphs(), fullBlock) << c.name;
-    EXPECT_FALSE(m.run.Exists(std::string(kSwapFile))) << c.name;
+    EXPECT_FALSE(m.SwapFileExists()) << c.name;
     EXPECT_TRUE(m.Image() == image) << c.name;
   }
 }
@@ -158,7 +160,7 @@ TEST(SwapRun, ABlockThatCannotShrinkStopsTheRunWithTheImageKept) {
   EXPECT_TRUE(m.children.empty());
   EXPECT_EQ(platform::ProgramBlockParagraphs(), 600);
   EXPECT_TRUE(m.Image() == image);
-  EXPECT_FALSE(m.run.Exists(std::string(kSwapFile)));
+  EXPECT_FALSE(m.SwapFileExists());
 }
 
 // A procedure at the head of the exit chain that records whether it ran.
@@ -170,36 +172,56 @@ void LinkMarker(bool& ran) {
   });
 }
 
-TEST(SwapRun, AnImageThatCannotComeBackEndsTheProgramAtOnceWithCodeOne) {
+TEST(SwapRun, ABlockThatCannotGrowBackEndsTheProgramAtOnceWithCodeOne) {
+  RunnerMachine m(RunnerRunOptions(false, false));
+  m.FillHeap(2, 5000);
+  platform::LeaveResidentAfterNextChild(100);
+  bool exitProceduresRan = false;
+  LinkMarker(exitProceduresRan);
+  int code = runtime::RunProgram([] {
+    RunSwapped("echo hi", kSwapFile);
+    ADD_FAILURE() << "the run returned";
+  });
+  EXPECT_EQ(code, 1);
+  EXPECT_FALSE(exitProceduresRan);
+  EXPECT_EQ(m.children.size(), 1u);
+  // The swap file does not outlive the program: it holds its memory.
+  EXPECT_FALSE(m.SwapFileExists());
+}
+
+// An image that does not come back whole is never a silent end: the fatal
+// error report names the cause, and the program leaves through its exit
+// procedures.
+TEST(SwapRun, AnImageThatCannotComeBackIsAFatalErrorThatNamesTheCause) {
   struct Case {
     const char* name;
     bool xms;
-    std::function<void(RunnerMachine&)> prepare;  // before the run
-    std::function<void(RunnerMachine&)> child;    // while the child runs
+    std::function<void(RunnerMachine&)> child;  // while the child runs
+    std::string report;                         // from row 1 of the screen on
   };
   const Case cases[] = {
-      {"the child stays resident above the block", false,
-       [](RunnerMachine&) { platform::LeaveResidentAfterNextChild(100); }, nullptr},
-      {"the swap file was cut short", false, nullptr,
-       [](RunnerMachine& m) { fs::resize_file(m.run.root() / std::string(kSwapFile), 1000); }},
-      {"the XMS block is gone", true, nullptr, [](RunnerMachine&) { platform::XmsFree(State().memoryHandle); }},
+      {"the swap file was cut short", false, [](RunnerMachine& m) { fs::resize_file(m.SwapPath(), 1000); },
+       "The program could not be read back: the swap file holds 1000 of the image's 10016 bytes [RunSwapped]"},
+      {"the XMS block is gone", true, [](RunnerMachine&) { platform::XmsFree(State().memoryHandle); },
+       "The program could not be read back: the extended memory block could not be read [RunSwapped]"},
   };
   for (const Case& c : cases) {
     RunnerMachine m(RunnerRunOptions(false, c.xms));
     m.FillHeap(2, 5000);
-    if (c.prepare) c.prepare(m);
-    if (c.child) m.duringChild = [&] { c.child(m); };
+    m.duringChild = [&] { c.child(m); };
     bool exitProceduresRan = false;
     LinkMarker(exitProceduresRan);
     int code = runtime::RunProgram([] {
       RunSwapped("echo hi", kSwapFile);
       ADD_FAILURE() << "the run returned";
     });
-    EXPECT_EQ(code, 1) << c.name;
-    EXPECT_FALSE(exitProceduresRan) << c.name;
+    EXPECT_EQ(code, 100) << c.name;
+    EXPECT_TRUE(exitProceduresRan) << c.name;
     EXPECT_EQ(m.children.size(), 1u) << c.name;
-    // The swap file does not outlive the program: it holds its memory.
-    EXPECT_FALSE(m.run.Exists(std::string(kSwapFile))) << c.name;
+    std::string shown = m.run.Row(1) + m.run.Row(2) + m.run.Row(3);
+    EXPECT_EQ(shown.substr(0, c.report.size()), c.report) << c.name;
+    EXPECT_NE(shown.find("Error #100"), std::string::npos) << c.name;
+    EXPECT_FALSE(m.SwapFileExists()) << c.name;
   }
 }
 
@@ -210,9 +232,9 @@ TEST(SwapRun, TheExitProcedureGivesHeldSpaceBackAndPassesControlOn) {
   LinkMarker(earlierRan);
   InitRunnerUnit();  // the runner's procedure now comes first
   ASSERT_TRUE(AcquireSwapSpace(kSwapFile));
-  ASSERT_TRUE(m.run.Exists(std::string(kSwapFile)));
+  ASSERT_TRUE(m.SwapFileExists());
   EXPECT_EQ(runtime::RunProgram([] { runtime::Halt(0); }), 0);
-  EXPECT_FALSE(m.run.Exists(std::string(kSwapFile)));
+  EXPECT_FALSE(m.SwapFileExists());
   EXPECT_FALSE(State().usingFile);
   EXPECT_TRUE(earlierRan);
 }

@@ -211,5 +211,20 @@ TEST(ToolsMenu, RunnerErrorsAreReported) {
   EXPECT_TRUE(run.script().Showed("Dos Error: 11"));
 }
 
+// Without EMS and XMS the image needs the swap file; where it cannot be made
+// the user is told so, and where.
+TEST(ToolsMenu, ASwapFileThatCannotBeMadeIsNamedWithItsDirectory) {
+  testing::RunOptions options;
+  options.ems = false;
+  options.xms = false;
+  testing::ScriptedRun run(options);
+  ChildRecorder children(run);  // its block names no runtime directory: /tmp, which lies on no drive here
+  run.script().Type("t").Type("o").Wait(100);
+  RunUntilWaiting();
+  EXPECT_TRUE(run.script().Showed("Unable to create the swap file in /tmp!"));
+  EXPECT_FALSE(run.script().Showed("Unable to allocate memory!"));
+  EXPECT_TRUE(children.runs.empty());
+}
+
 }  // namespace
 }  // namespace zent::app

@@ -77,7 +77,7 @@ int WithOwnerWrite(const std::string& hostPath, const struct stat& info, Change 
 
 uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& info) {
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
   if (stat(resolved.host.c_str(), &info) != 0 && lstat(resolved.host.c_str(), &info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;

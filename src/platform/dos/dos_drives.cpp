@@ -169,7 +169,7 @@ std::string GetCurrentDir(char drive) {
 uint16_t ChangeDir(std::string_view path) {
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
   return EnterDirectory(resolved.drive, resolved.hostParts);
 }

@@ -18,7 +18,7 @@ namespace {
 // Resolves a path to something that must exist: 2 or 3 when it does not.
 uint16_t ResolveExisting(std::string_view path, ResolvedPath& resolved, struct stat& info, uint16_t missing) {
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
   if (lstat(resolved.host.c_str(), &info) != 0)
     return resolved.parentFound && errno == ENOENT ? missing : doserr::kPathNotFound;
@@ -54,7 +54,7 @@ uint16_t DosRename(std::string_view from, std::string_view to) {
   if (code != 0) return code;
   ResolvedPath target;
   code = Resolve(to, target);
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0 || !target.parentFound) return doserr::kPathNotFound;
   if (target.drive != source.drive) return doserr::kNotSameDevice;
   if (source.isRoot || target.isRoot) return doserr::kAccessDenied;
@@ -73,7 +73,7 @@ uint16_t MakeDir(std::string_view path) {
   if (HasWildcardName(path)) return doserr::kPathNotFound;
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
   struct stat info {};
   if (resolved.isRoot || lstat(resolved.host.c_str(), &info) == 0) return doserr::kAccessDenied;

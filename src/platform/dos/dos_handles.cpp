@@ -148,7 +148,7 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   if (IsDevicePath(path)) return OpenDevice(path, handle);
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
   if (stat(resolved.host.c_str(), &info) != 0)

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_names.h"
 
@@ -103,6 +105,7 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
   out.hostParts = path.base;
   out.isRoot = path.base.empty() && path.components.empty();
   out.ambiguous = false;
+  out.outOfDescriptors = false;
   std::string host = drive.root;
   for (const std::string& part : path.base) {
     out.hostParent = host;
@@ -126,6 +129,7 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
       }
       listing = dos.listings.Get(host, out.hostParts.empty());
       if (listing) match = listing->Match(component);
+      else if (errno == EMFILE || errno == ENFILE) out.outOfDescriptors = true;
     }
     if (match.ambiguous) out.ambiguous = true;
     if (match.entry == nullptr) listed = false;
@@ -143,6 +147,7 @@ uint16_t Resolve(std::string_view path, ResolvedPath& out) {
   uint16_t code = ParseDosPath(path, parsed);
   if (code != 0) return code;
   ResolveDosPath(parsed, out);
+  if (out.outOfDescriptors) return doserr::kTooManyOpenFiles;
   return out.ambiguous ? 5 : 0;
 }
 
@@ -150,7 +155,7 @@ uint16_t ResolveNewFileName(std::string_view path, ResolvedPath& out) {
   if (HasWildcardName(path)) return doserr::kPathNotFound;
   uint16_t code = Resolve(path, out);
   // A name two host files answer to ignoring case is never guessed at.
-  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
+  if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0 || !out.parentFound) return doserr::kPathNotFound;
   if (out.isRoot) return doserr::kAccessDenied;
   return 0;

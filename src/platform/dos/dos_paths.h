@@ -35,16 +35,19 @@ struct ResolvedPath {
   bool isRoot = false;                 // the path is the drive's root
   bool parentFound = false;            // every component but the last is an existing directory
   bool ambiguous = false;              // a component matches two or more host names ignoring case
+  bool outOfDescriptors = false;       // a directory could not be read: no descriptor was left
 };
 
 // Resolves a parsed path; components that name nothing are taken as given,
 // in upper case.
 void ResolveDosPath(const DosPath& path, ResolvedPath& out);
-// Parses and resolves: 0, 15, 3, or 5 when a component is ambiguous.
+// Parses and resolves: 0, 15, 3, 5 when a component is ambiguous, or 4 when
+// a directory on the way could not be read for want of a descriptor.
 uint16_t Resolve(std::string_view path, ResolvedPath& out);
 
 // Resolves the name a file is to be made under: 0; 15 (no such drive); 3 (a
-// wildcard name, or its directory missing); 5 (a drive's root).
+// wildcard name, or its directory missing); 5 (a drive's root); 4 (no
+// descriptor left).
 uint16_t ResolveNewFileName(std::string_view path, ResolvedPath& out);
 
 // The last component of a DOS path: what follows its last "\", "/" or ":".

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <algorithm>
 
 #include "platform/dos/dos.h"
@@ -87,12 +89,14 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   // "" and "C:" stand for the current directory (of that drive).
   if (directory.empty()) directory = ".";
   ResolvedPath resolved;
-  if (Resolve(directory, resolved) != 0) return doserr::kPathNotFound;
+  if (uint16_t code = Resolve(directory, resolved); code != 0)
+    return code == doserr::kTooManyOpenFiles ? code : doserr::kPathNotFound;
   auto listing = dos.listings.Get(resolved.host, resolved.isRoot);
-  if (!listing) return doserr::kPathNotFound;
+  if (!listing) return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
   if (namePattern.empty()) return doserr::kNoMoreFiles;
   UniqueFd directoryFd(open(resolved.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (directoryFd.Get() < 0) return doserr::kPathNotFound;
+  if (directoryFd.Get() < 0)
+    return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
 
   if (dos.searches.size() >= kOpenSearches) ForgetOldestSearch(dos);
   uint64_t id = dos.nextSearchId++;

@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 
 #include "platform/dos/dos.h"
+#include "platform/exec/dos_prompt.h"
 #include "platform/exec/environment.h"
 #include "platform/exec/program_lookup.h"
 #include "platform/machine/cp437.h"
@@ -15,28 +15,12 @@ namespace zent::platform {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kPosixShells = {"sh",   "bash",  "dash", "ash", "ksh",  "ksh93", "mksh",
-                                                           "lksh", "pdksh", "oksh", "zsh", "yash", "posh"};
-// Shells that are not POSIX but take a command after "-c" all the same.
-constexpr std::array<std::string_view, 3> kOtherShells = {"csh", "tcsh", "fish"};
-
 std::string_view FileName(std::string_view path) {
   size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-template <size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::string_view candidate : names)
-    if (candidate == name) return true;
-  return false;
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool IsNameCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // CP437 text (a typed command) as host UTF-8; control characters stay bytes.
 std::string HostText(std::string_view cp437) {
@@ -118,43 +102,7 @@ uint16_t CheckProgram(const std::string& hostProgram) {
 
 }  // namespace
 
-bool IsPosixShell(std::string_view hostProgram) { return Contains(kPosixShells, FileName(hostProgram)); }
-
-std::string PromptToPs1(std::string_view prompt, char drive) {
-  std::string ps1;
-  for (size_t i = 0; i < prompt.size(); ++i) {
-    char c = prompt[i];
-    if (c != '$') {
-      // The shell expands $, ` and \ in PS1; the DOS text shows them as they are.
-      if (c == '\\' || c == '`') ps1.push_back('\\');
-      ps1.push_back(c);
-      continue;
-    }
-    if (++i >= prompt.size()) break;
-    switch (Lower(prompt[i])) {
-      case '_': ps1 += '\n'; break;
-      case 'p': ps1 += "${PWD}"; break;
-      case 'g': ps1 += '>'; break;
-      case 'l': ps1 += '<'; break;
-      case 'n': ps1 += drive; break;
-      case '$': {
-        // A bare "$" stays itself unless what follows would make it an expansion.
-        char next = i + 1 < prompt.size() ? prompt[i + 1] : ' ';
-        if (IsNameCharacter(next) || next == '{' || next == '(') ps1 += '\\';
-        ps1 += '$';
-        break;
-      }
-      case 't': ps1 += "$(date +%H:%M:%S)"; break;
-      case 'd': ps1 += "$(date \"+%a %m-%d-%Y\")"; break;
-      case 'e': ps1 += '\x1b'; break;
-      case 'h': ps1 += '\b'; break;
-      case 'b': ps1 += '|'; break;
-      case 'q': ps1 += '='; break;
-      default: break;
-    }
-  }
-  return ps1;
-}
+bool IsPosixShell(std::string_view hostProgram) { return IsPosixShellName(FileName(hostProgram)); }
 
 namespace {
 
@@ -177,18 +125,6 @@ ShellPrompt PromptOf(const std::vector<std::string>& entries, char drive) {
     break;
   }
   return prompt;
-}
-
-// EXIT in every mix of upper and lower case but the one the shell knows.
-std::string ExitAliases() {
-  std::string aliases = "alias";
-  for (int mask = 1; mask < 16; ++mask) {
-    std::string spelling = "exit";
-    for (int i = 0; i < 4; ++i)
-      if (mask & (1 << i)) spelling[static_cast<size_t>(i)] = static_cast<char>(spelling[static_cast<size_t>(i)] - 32);
-    aliases += " " + spelling + "=exit";
-  }
-  return aliases + "\n";
 }
 
 }  // namespace
@@ -223,28 +159,6 @@ std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool 
   return host;
 }
 
-std::string ShellStartupText(std::string_view shellName, std::span<const uint8_t> block, char drive) {
-  std::vector<std::string> entries = EnvironmentEntries(block);
-  std::string text;
-  if (shellName == "bash") {
-    text += "[ -r /etc/bash.bashrc ] && . /etc/bash.bashrc\n";
-    text += "[ -r \"$HOME/.bashrc\" ] && . \"$HOME/.bashrc\"\n";
-  } else if (const std::string* userEnv = EntryOf(entries, "ENV")) {
-    text += "ENV=" + ShellQuoted(std::string_view(*userEnv).substr(4)) + "; export ENV\n";
-    text += "[ -r \"$ENV\" ] && . \"$ENV\"\n";
-  } else {
-    text += "unset ENV\n";
-  }
-  ShellPrompt prompt = PromptOf(entries, drive);
-  if (prompt.set && prompt.head) {
-    std::string head = ShellQuoted(prompt.ps1);
-    text += "PS1=" + head + "\"${PS1#" + head + "}\"\n";
-  } else if (prompt.set) {
-    text += "PS1=" + ShellQuoted(prompt.ps1) + "\n";
-  }
-  return text + ExitAliases();
-}
-
 std::vector<std::string> SplitCommandTail(std::string_view tail) {
   std::vector<std::string> words;
   std::string word;
@@ -276,7 +190,7 @@ uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, st
 
   std::string_view name = FileName(hostProgram);
   bool posixShell = IsPosixShell(hostProgram);
-  bool shell = posixShell || Contains(kOtherShells, name);
+  bool shell = posixShell || IsOtherShellName(name);
   plan.hostProgram = hostProgram;
   plan.arguments.emplace_back(name);
   std::string_view command;
@@ -287,10 +201,18 @@ uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, st
   } else {
     for (const std::string& word : SplitCommandTail(commandTail)) plan.arguments.push_back(HostText(word));
   }
-  plan.environment = HostEnvironmentOf(block, posixShell, GetCurrentDrive());
-  if (posixShell && plan.arguments.size() == 1) {
-    plan.startupText = ShellStartupText(name, block, GetCurrentDrive());
-    plan.startupVia = name == "bash" ? ExecPlan::StartupVia::kRcFileOption : ExecPlan::StartupVia::kEnvVariable;
+  // zsh takes PROMPT for its own prompt and PS1 as the user exported it; its
+  // start-up files put the reminder in front.
+  const bool zsh = name == "zsh";
+  plan.environment = HostEnvironmentOf(block, posixShell && !zsh, GetCurrentDrive());
+  if (zsh) std::erase_if(plan.environment, [](const std::string& entry) { return EntryName(entry) == "PROMPT"; });
+  plan.holdOnFailure = plan.arguments.size() > 1 && plan.arguments[1] == "-c";
+  if (shell && plan.arguments.size() == 1) {
+    ShellStartup startup = InteractiveShellStartup(name, block, GetCurrentDrive());
+    plan.arguments.insert(plan.arguments.end(), startup.options.begin(), startup.options.end());
+    plan.startupFiles = std::move(startup.files);
+    plan.startupVia = startup.via;
+    plan.reminder = std::move(startup.reminder);
   }
   return doserr::kOk;
 }

@@ -9,21 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/exec/shell_startup.h"
+
 namespace zent::platform {
 
 struct ExecPlan {
   std::string hostProgram;               // the host file to execute
   std::vector<std::string> arguments;    // argv, the program's name first
   std::vector<std::string> environment;  // NAME=value entries
-  // For an interactive POSIX shell: the start-up file it is given. It reads
-  // the user's usual start-up files, then puts the prompt made from PROMPT in
-  // front of (or in place of) the prompt they set, so that the reminder of
-  // how to get back is not lost to the user's own PS1, and makes EXIT in any
-  // case leave the shell as it leaves the DOS command interpreter.
-  std::string startupText;
-  // How the shell gets it: bash by --rcfile, the others through ENV, which
-  // the file itself puts back as the user had it.
-  enum class StartupVia { kNone, kRcFileOption, kEnvVariable } startupVia = StartupVia::kNone;
+  // For an interactive shell (see shell_startup.h): the start-up files it is
+  // given, written to a private temporary directory that lives as long as
+  // the child runs, and how the shell finds them.
+  std::vector<StartupFile> startupFiles;
+  StartupVia startupVia = StartupVia::kNone;
+  // A line written to the terminal before the child starts; empty: none.
+  std::string reminder;
+  // A command run for the user (a shell's /C): when it fails, what it wrote
+  // stays on the terminal with a line of the program's own until a key.
+  bool holdOnFailure = false;
 };
 
 // Builds the plan for running `programPath` (a DOS path) with `commandTail`
@@ -37,21 +40,11 @@ uint16_t PlanExec(std::string_view programPath, std::string_view commandTail, st
 // judged by the program's file name.
 bool IsPosixShell(std::string_view hostProgram);
 
-// A DOS PROMPT as a POSIX shell's PS1: $_ newline, $p the working directory,
-// $g >, $l <, $n the drive, $$ $, $t time, $d date, $e escape, $h backspace,
-// $b |, $q =; other codes show nothing, as in DOS. Characters that the shell
-// would expand are quoted.
-std::string PromptToPs1(std::string_view prompt, char drive);
-
 // The host environment of a block: PATH in host form; for a POSIX shell also
 // PS1 made from PROMPT (when the prompt's last line would show nothing, the
 // block's own PS1 follows, else the shell's usual "$ " or "# "). Nothing
 // else is added.
 std::vector<std::string> HostEnvironmentOf(std::span<const uint8_t> block, bool posixShell, char drive);
-
-// The start-up file text of an interactive POSIX shell (`shellName` as its
-// file is called) for the environment of `block`.
-std::string ShellStartupText(std::string_view shellName, std::span<const uint8_t> block, char drive);
 
 // The words of a command tail as a DOS program's start-up code splits them:
 // blanks separate, double quotes group (and are dropped).

@@ -89,7 +89,8 @@ std::string LookUpProgram(std::string_view word, std::string_view dosPathList, c
     for (std::string_view own : kShellWords)
       if (Lowered(word) == own) return {};
   }
-  if (std::string found = FindIn("", word, stripped); !found.empty()) return found;
+  // A bare name is never looked for in the current directory: a program
+  // planted there must not run in place of the one along PATH.
   size_t start = 0;
   while (start < dosPathList.size()) {
     size_t end = dosPathList.find(';', start);

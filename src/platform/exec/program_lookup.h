@@ -1,19 +1,22 @@
-// The program a command names, found as the DOS command interpreter finds it:
-// in the current directory first, then in each directory of PATH. A DOS
-// program name (.EXE, .COM, .BAT) that names no host file stands for the host
-// program of the same name without the extension, which may also lie in the
-// directory of the running program (so ZENTCFG.EXE runs zentcfg).
+// The program a command names, found as the user's shell finds it: a bare
+// name in each directory of PATH only, never in the current directory (a
+// program planted there must not run); a name written as a DOS path
+// (.\TOOL.EXE, C:\BIN\TOOL) in that directory only. A DOS program name
+// (.EXE, .COM, .BAT) that names no host file stands for the host program of
+// the same name without the extension, which may also lie in the directory of
+// the running program (so ZENTCFG.EXE runs zentcfg).
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace zent::platform {
 
-// The host path of the program `word` names (a bare name or a DOS path),
-// searching the current directory and then `dosPathList` (DOS directories
-// joined by ";"), the name without its DOS program extension last in
-// `ownDirectory` (a host directory). Empty when nothing matches, and for a
-// bare name without an extension that the shell runs itself (exit, cd, ...).
+// The host path of the program `word` names: a DOS path in its own
+// directory; a bare name along `dosPathList` (DOS directories joined by
+// ";"), the name without its DOS program extension last in `ownDirectory` (a
+// host directory). Empty when nothing matches, for a word with "/" (a host
+// path the shell runs as it stands), and for a bare name without an
+// extension that the shell runs itself (exit, cd, ...).
 std::string LookUpProgram(std::string_view word, std::string_view dosPathList, const std::string& ownDirectory);
 
 // The host directory of the running program.

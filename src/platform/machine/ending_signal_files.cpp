@@ -8,7 +8,7 @@
 namespace zent::platform {
 namespace {
 
-constexpr int kEntries = 4;
+constexpr int kEntries = 8;
 constexpr size_t kPathCapacity = 4096;
 
 // Plain data that a signal handler may read: an entry's path is complete
@@ -41,8 +41,12 @@ void ForgetAtEndingSignal(int entry) {
 }
 
 void RemoveEndingSignalFiles() {
-  for (Entry& entry : gEntries)
-    if (entry.listed.exchange(false)) unlink(entry.hostPath);
+  // Files first, then the directories that held them.
+  bool directories[kEntries] = {};
+  for (int i = 0; i < kEntries; ++i)
+    if (gEntries[i].listed.exchange(false) && unlink(gEntries[i].hostPath) != 0) directories[i] = true;
+  for (int i = 0; i < kEntries; ++i)
+    if (directories[i]) rmdir(gEntries[i].hostPath);
 }
 
 }  // namespace zent::platform

@@ -8,14 +8,15 @@
 
 namespace zent::platform {
 
-// Lists a host file; answers the entry's number for ForgetAtEndingSignal, or
+// Lists a host file, or an empty directory of the program's own (removed
+// after the files); answers the entry's number for ForgetAtEndingSignal, or
 // -1 when the list is full or the path is empty or too long.
 int RemoveHostFileAtEndingSignal(std::string_view hostPath);
 
 // Takes an entry off the list (the file was removed the ordinary way); -1 is ignored.
 void ForgetAtEndingSignal(int entry);
 
-// Removes every listed file. Async-signal-safe: only unlink.
+// Removes every listed file and directory. Async-signal-safe: only unlink and rmdir.
 void RemoveEndingSignalFiles();
 
 }  // namespace zent::platform

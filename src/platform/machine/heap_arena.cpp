@@ -1,15 +1,30 @@
 #include "platform/machine/heap_arena.h"
 
+#include <sys/mman.h>
+
 namespace zent::platform {
 namespace {
 constexpr size_t kAlign = 16;
 size_t RoundUp(size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
+
+// Address space only: the pages are made when first touched, so a large
+// arena costs what the program uses of it.
+std::byte* Reserve(size_t bytes) {
+  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  return at == MAP_FAILED ? nullptr : static_cast<std::byte*>(at);
+}
+
 }  // namespace
 
 HeapArena::HeapArena(size_t capacity)
-    : capacity_(RoundUp(capacity)), base_(new std::byte[capacity_ ? capacity_ : kAlign]), freeTotal_(0) {
+    : capacity_(RoundUp(capacity)), reserved_(capacity_ ? capacity_ : kAlign), base_(nullptr), freeTotal_(0) {
+  if (capacity_ < capacity) throw HeapReservationError(capacity);  // rounding wrapped around
+  base_ = Reserve(reserved_);
+  if (base_ == nullptr) throw HeapReservationError(capacity);
   if (capacity_ > 0) InsertFree(0, capacity_);
 }
+
+HeapArena::~HeapArena() { munmap(base_, reserved_); }
 
 void HeapArena::InsertFree(size_t offset, size_t size) {
   free_.emplace(offset, size);
@@ -34,14 +49,14 @@ void* HeapArena::Allocate(size_t size) {
     EraseFree(it);
     if (rest > 0) InsertFree(offset + need, rest);
     used_.emplace(offset, need);
-    return base_.get() + offset;
+    return base_ + offset;
   }
   return nullptr;
 }
 
 void HeapArena::Free(void* block) {
   if (block == nullptr) return;
-  size_t offset = static_cast<size_t>(static_cast<std::byte*>(block) - base_.get());
+  size_t offset = static_cast<size_t>(static_cast<std::byte*>(block) - base_);
   auto used = used_.find(offset);
   if (used == used_.end()) return;
   size_t size = used->second;

@@ -4,13 +4,30 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 
 namespace zent::platform {
 
+// The arena's memory could not be reserved (an address-space limit, ulimit -v).
+class HeapReservationError : public std::bad_alloc {
+ public:
+  explicit HeapReservationError(size_t bytes) : bytes_(bytes) {}
+  size_t Bytes() const { return bytes_; }
+  const char* what() const noexcept override { return "the heap arena could not be reserved"; }
+
+ private:
+  size_t bytes_;
+};
+
 class HeapArena {
  public:
+  // Reserves `capacity` bytes of address space (the pages come when first
+  // used); throws HeapReservationError when the system refuses.
   explicit HeapArena(size_t capacity);
+  ~HeapArena();
+  HeapArena(const HeapArena&) = delete;
+  HeapArena& operator=(const HeapArena&) = delete;
 
   // A block of at least `size` bytes (16-byte aligned), or nullptr when no free
   // block is large enough.
@@ -23,16 +40,17 @@ class HeapArena {
   size_t MemAvail() const;
   size_t HeapTop() const;
   size_t Capacity() const { return capacity_; }
-  const std::byte* Base() const { return base_.get(); }
+  const std::byte* Base() const { return base_; }
   // Writable view of the same bytes (what a program image swapped back in is written to).
-  std::byte* Base() { return base_.get(); }
+  std::byte* Base() { return base_; }
 
  private:
   void InsertFree(size_t offset, size_t size);
   void EraseFree(std::map<size_t, size_t>::iterator it);
 
   size_t capacity_;
-  std::unique_ptr<std::byte[]> base_;
+  size_t reserved_;  // bytes mapped (at least one granule)
+  std::byte* base_;
   std::map<size_t, size_t> free_;  // offset -> size
   std::multiset<size_t> freeSizes_;
   std::map<size_t, size_t> used_;  // offset -> size

@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "platform/dos/dos.h"
+#include "platform/exec/dos_prompt.h"
 #include "platform/exec/environment.h"
+#include "platform/exec/program_lookup.h"
 #include "platform/memory/dos_memory.h"
 #include "support/scripted_run.h"
 
@@ -166,6 +168,7 @@ TEST(PromptToPs1, DosPromptCodes) {
       {"$l$b$q", "<|="},
       {"$$ ", "$ "},
       {"$$HOME", "\\$HOME"},  // stays a dollar sign, not an expansion
+      {"$$$p", "\\$${PWD}"},  // ... also before the directory
       {"$e[1m$h", "\x1b[1m\b"},
       {"$t", "$(date +%H:%M:%S)"},
       {"$d", "$(date \"+%a %m-%d-%Y\")"},
@@ -177,44 +180,104 @@ TEST(PromptToPs1, DosPromptCodes) {
   for (const Case& c : cases) EXPECT_EQ(PromptToPs1(c.prompt, 'D'), c.ps1) << c.prompt;
 }
 
-TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
-  const std::vector<std::string> block = {"PROMPT=[ZENT]$_", "PATH=C:\\BIN"};
-  std::string home = Host("Shell Home");
-  run_.WriteFile("Shell Home/.bashrc", "PS1='mine> '\n");
-  run_.WriteFile("Shell Home/.shrc", "PS1='mine> '\n");
+TEST(PromptToOtherShells, ZshPromptEscapesAndFishCommands) {
   struct Case {
-    const char* shell;
-    ExecPlan::StartupVia via;
-    std::string userEnvironment;  // how the user's own start-up file is named
-  } cases[] = {
-      {"bash", ExecPlan::StartupVia::kRcFileOption, ""},
-      {"sh", ExecPlan::StartupVia::kEnvVariable, "ENV=" + home + "/.shrc"},
+    std::string prompt, zsh, fish;
+  };
+  const Case cases[] = {
+      {"$p$g", "%/>", "printf '%s' \"$PWD\"; printf '%s' '>'"},
+      {"100% $n:", "100%% D:", "printf '%s' '100% D:'"},
+      {"$t $d", "%D{%H:%M:%S} %D{%a %m-%d-%Y}",
+       "printf '%s' (date +%H:%M:%S); printf '%s' ' '; printf '%s' (date '+%a %m-%d-%Y')"},
+      {"it's\\$_", "it's\\\n", "printf '%s' 'it\\'s\\\\\n'"},
   };
   for (const Case& c : cases) {
-    if (std::system(("command -v " + std::string(c.shell) + " > /dev/null").c_str()) != 0) continue;
-    std::vector<std::string> entries = block;
-    if (!c.userEnvironment.empty()) entries.push_back(c.userEnvironment);
+    EXPECT_EQ(PromptToZsh(c.prompt, 'D'), c.zsh) << c.prompt;
+    EXPECT_EQ(PromptToFish(c.prompt, 'D'), c.fish) << c.prompt;
+  }
+}
+
+// Each shell as the user has it: the reminder goes in front of the prompt the
+// user's own files set (or, without such a file, of the PS1 the user
+// exported), and EXIT in any mix of cases leaves the shell.
+TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
+  const std::string home = Host("Shell Home");
+  struct Case {
+    const char* shell;
+    StartupVia via;
+    const char* userFile;  // below the home directory; empty: the user has none
+    std::string userFileText;
+    std::string exportedPs1;  // empty: none exported
+    const char* showPrompt;   // writes the prompt the shell would show to the file ps1
+    std::string expected;
+  } cases[] = {
+      {"bash", StartupVia::kRcFileOption, ".bashrc", "PS1='mine> '\n", "", "printf %s \"$PS1\"", "[ZENT]\nmine> "},
+      {"bash", StartupVia::kRcFileOption, "", "", "exported> ", "printf %s \"$PS1\"", "[ZENT]\nexported> "},
+      {"sh", StartupVia::kEnvVariable, ".shrc", "PS1='mine> '\n", "", "printf %s \"$PS1\"", "[ZENT]\nmine> "},
+      {"zsh", StartupVia::kZdotdir, ".zshrc", "PS1='mine> '\n", "", "print -rn -- \"$PS1\"", "[ZENT]\nmine> "},
+      {"zsh", StartupVia::kZdotdir, "", "", "exported> ", "print -rn -- \"$PS1\"", "[ZENT]\nexported> "},
+      {"fish", StartupVia::kNone, ".config/fish/config.fish", "function fish_prompt; printf 'mine> '; end\n", "",
+       "fish_prompt", "[ZENT]\nmine> "},
+  };
+  for (const Case& c : cases) {
+    std::string what = std::string(c.shell) + " with " + (*c.userFile ? c.userFile : "an exported PS1");
+    // Every shell the project's CI installs is here; this guards other machines.
+    ASSERT_EQ(std::system(("command -v " + std::string(c.shell) + " > /dev/null").c_str()), 0) << c.shell;
+    fs::remove_all(home);
+    fs::create_directories(home);
+    std::vector<std::string> entries = {"PROMPT=[ZENT]$_", "PATH=C:\\BIN"};
+    if (c.via == StartupVia::kEnvVariable) entries.push_back("ENV=" + home + "/" + c.userFile);
+    if (!c.exportedPs1.empty()) entries.push_back("PS1=" + c.exportedPs1);
+    if (*c.userFile) run_.WriteFile("Shell Home/" + std::string(c.userFile), c.userFileText);
     WriteProgram("bin/" + std::string(c.shell), "", fs::perms::owner_all);
     ExecPlan plan;
     ASSERT_EQ(PlanExec("C:\\BIN\\" + std::string(c.shell), "", BuildEnvironmentBlock(entries, "C:\\ZENT.EXE"), plan),
               0);
-    EXPECT_EQ(plan.startupVia, c.via) << c.shell;
+    EXPECT_EQ(plan.startupVia, c.via) << what;
+    EXPECT_TRUE(plan.reminder.empty()) << what;
+    // The start-up files as the run writes them, and the way the shell is told.
+    fs::remove_all(run_.root() / "rc");
+    fs::create_directories(run_.root() / "rc");
+    for (const StartupFile& file : plan.startupFiles) run_.WriteFile("rc/" + file.name, file.text);
+    std::string first = plan.startupFiles.empty() ? "" : Host("rc/" + plan.startupFiles.front().name);
+    std::string options;
+    for (size_t i = 1; i < plan.arguments.size(); ++i) options += " " + ShellQuoted(plan.arguments[i]);
+    std::string told = c.via == StartupVia::kRcFileOption  ? " --rcfile '" + first + "'"
+                       : c.via == StartupVia::kEnvVariable ? ""
+                                                           : "";
+    std::string environment = c.via == StartupVia::kEnvVariable ? " ENV='" + first + "'"
+                              : c.via == StartupVia::kZdotdir   ? " ZDOTDIR='" + Host("rc") + "'"
+                                                                : "";
     for (const std::string& entry : plan.environment)
-      EXPECT_EQ(entry.rfind("ZENT", 0), std::string::npos) << c.shell << ": " << entry;
-    run_.WriteFile("rc", plan.startupText);
-    run_.WriteFile("input", "printf '%s|' \"$PS1\" > ps1; eXiT\necho still here\n");
-    std::string startup = c.via == ExecPlan::StartupVia::kRcFileOption ? " --rcfile rc" : "";
-    std::string environment = c.via == ExecPlan::StartupVia::kEnvVariable ? " ENV=rc" : "";
-    std::string command = "cd '" + run_.root().string() + "' && env -i HOME='" + home + "'" + environment +
-                          " PS1='[ZENT]\n$ ' " + c.shell + startup + " -i < input > out 2> /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << c.shell;
-    EXPECT_EQ(run_.ReadFile("ps1"), "[ZENT]\nmine> |") << c.shell << ": the reminder, then the user's prompt";
-    EXPECT_EQ(run_.ReadFile("out").find("still here"), std::string::npos) << c.shell << ": EXIT left the shell";
+      if (EntryName(entry) == "PS1") environment += " " + ShellQuoted(entry);
+    run_.WriteFile("input", std::string(c.showPrompt) + " > ps1; eXiT\necho still here\n");
+    std::string command = "cd '" + run_.root().string() + "' && env -i HOME='" + home + "' PATH=/usr/bin:/bin" +
+                          environment + " " + c.shell + told + options + " -i < input > out 2> /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << what;
+    EXPECT_EQ(run_.ReadFile("ps1"), c.expected) << what << ": the reminder, then the user's prompt";
+    EXPECT_EQ(run_.ReadFile("out").find("still here"), std::string::npos) << what << ": EXIT left the shell";
   }
-  // A shell with a command gets no start-up file.
+  // A shell with a command gets no start-up file, and holds its output when it fails.
   ExecPlan plan;
-  ASSERT_EQ(PlanExec("C:\\BIN\\SH", "/C echo", BuildEnvironmentBlock(block, "C:\\ZENT.EXE"), plan), 0);
-  EXPECT_TRUE(plan.startupText.empty());
+  ASSERT_EQ(PlanExec("C:\\BIN\\SH", "/C echo", BuildEnvironmentBlock({"PROMPT=[ZENT]$_"}, "C:\\ZENT.EXE"), plan), 0);
+  EXPECT_TRUE(plan.startupFiles.empty());
+  EXPECT_TRUE(plan.holdOnFailure);
+}
+
+// A shell that takes no start-up text is told the reminder as a line of its
+// own, with the exit it knows.
+TEST_F(Exec, AnotherShellGetsTheReminderAsALineThatSaysExit) {
+  WriteProgram("bin/tcsh", "", fs::perms::owner_all);
+  ExecPlan plan;
+  ASSERT_EQ(PlanExec("C:\\BIN\\TCSH", "",
+                     BuildEnvironmentBlock({"PROMPT=[ZENT] Type \"EXIT\" to Return!$_$p$g"}, "C:\\ZENT.EXE"), plan),
+            0);
+  EXPECT_EQ(plan.reminder, "");  // a prompt that shows the user's own last line replaces it: nothing to remind of
+  ASSERT_EQ(PlanExec("C:\\BIN\\TCSH", "",
+                     BuildEnvironmentBlock({"PROMPT=[ZENT] Type \"EXIT\" to Return!$_"}, "C:\\ZENT.EXE"), plan),
+            0);
+  EXPECT_EQ(plan.reminder, "[ZENT] Type \"exit\" to Return!");
+  EXPECT_EQ(plan.arguments, (std::vector<std::string>{"tcsh"}));
 }
 
 TEST_F(Exec, HostEnvironmentOfABlock) {

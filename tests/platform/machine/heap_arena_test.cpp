@@ -57,5 +57,20 @@ TEST(HeapArena, ShortageAndRounding) {
   EXPECT_EQ(arena.Allocate(1), nullptr);
 }
 
+TEST(HeapArena, AReservationTheSystemRefusesSaysHowMuchWasAsked) {
+  // More than any address space holds.
+  constexpr size_t kTooMuch = size_t{1} << 60;
+  try {
+    HeapArena arena(kTooMuch);
+    FAIL() << "an arena of 2^60 bytes was reserved";
+  } catch (const HeapReservationError& error) {
+    EXPECT_EQ(error.Bytes(), kTooMuch);
+  }
+  // A reservation that works costs only the pages used.
+  HeapArena large(size_t{1} << 36);
+  EXPECT_EQ(large.MaxAvail(), size_t{1} << 36);
+  EXPECT_NE(large.Allocate(100), nullptr);
+}
+
 }  // namespace
 }  // namespace zent::platform

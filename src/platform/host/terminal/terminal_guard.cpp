@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/machine/ending_signal_files.h"
+#include "platform/machine/running_child.h"
 
 namespace zent::platform::terminal_guard {
 namespace {
@@ -65,6 +66,13 @@ void RestoreNow() {
 
 void RestoreAtExit() { RestoreNow(); }
 
+// A child that runs while the program ends goes first (see EndRunningChild);
+// the terminal then returns to the modes it was found in, as it would from
+// full-screen mode. Async-signal-safe.
+void EndChildNow() {
+  if (EndRunningChild(gGuard.inFd) && gGuard.haveOriginal) tcsetattr(gGuard.inFd, TCSADRAIN, &gGuard.original);
+}
+
 // Wakes a poll on WakeFd(). Async-signal-safe.
 void Wake() {
   char byte = 1;
@@ -79,6 +87,7 @@ void Wake() {
 // core, or reach a sanitizer's own handler).
 void OnEndingSignal(int signal) {
   int savedErrno = errno;
+  EndChildNow();
   RestoreNow();
   RemoveEndingSignalFiles();
   sigaction(signal, &gGuard.previous[signal], nullptr);
@@ -221,6 +230,7 @@ bool TakeContinued() {
 }
 
 void EndAsHangUp() {
+  EndChildNow();
   RestoreNow();
   RemoveEndingSignalFiles();
   // Whatever the parent made of SIGHUP (nohup ignores it), the program ends

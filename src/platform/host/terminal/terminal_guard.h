@@ -1,7 +1,8 @@
 // The process-wide hold on the controlling terminal: raw mode while the
 // program owns it, and the way back to the state it was found in on every
 // way out (normal end, exit(), SIGTERM, SIGHUP, SIGINT from outside, crashes)
-// and while the program is stopped (SIGTSTP until SIGCONT).
+// and while the program is stopped (SIGTSTP until SIGCONT). An ending signal
+// while a child runs ends the child's process group first (see running_child.h).
 // The terminal is one per process, so this state is too; the terminal host
 // is its only user.
 #pragma once
