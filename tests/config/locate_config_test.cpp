@@ -50,7 +50,7 @@ TEST_P(LocateConfigTest, FindsTheFirstFile) {
   for (const std::string& dir : c.directories) std::filesystem::create_directories(run.root() / dir);
   ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
   testing::SetDosPath(c.path);
-  EXPECT_EQ(LocateConfig().str(), c.found);
+  EXPECT_EQ(LocateConfig(), c.found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Search, LocateConfigTest, ::testing::ValuesIn(kLocateCases),

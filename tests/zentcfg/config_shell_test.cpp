@@ -96,13 +96,14 @@ TEST(QuitMenu, SaveWritesOnlyAfterAnAcceptedForm) {
 }
 
 TEST(QuitMenu, SaveShowsTheWritingNoteInTheDialogColours) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(WithHome());
   int noteRow = 0;
   uint8_t textAttr = 0, titleAttr = 0;
   int watch = run.machine().AddTickHandler([&] {
     for (int row = 1; row <= 25; ++row) {
       const std::string bytes = run.video().RowBytes(row);
-      if (size_t at = bytes.find("Writing Configuration: -> ZENT.CFG"); at != std::string::npos) {
+      if (size_t at = bytes.find("Writing Configuration: -> C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG");
+          at != std::string::npos) {
         noteRow = row;
         textAttr = run.AttrAt(static_cast<int>(at) + 1, row);
       }
@@ -147,8 +148,8 @@ TEST(MainScreen, HelpLineFollowsTheBarAndIdleTimeOnlyRepaints) {
   EXPECT_EQ(second.Cells(1, 1, 20), "   Configure ZENT   ");
 }
 
-TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
-  zent::testing::ScriptedRun run;
+TEST(Startup, NoConfigurationAnywhereSavesInTheConfigurationDirectory) {
+  zent::testing::ScriptedRun run(WithHome());
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   run.script().Type("e").Wait(1500);
@@ -156,15 +157,16 @@ TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(FieldCells(run, n), Padded("", FieldWidth(n))) << "field " << n;
   EXPECT_FALSE(run.Exists("ZENT.CFG")) << "nothing is created at start";
   EXPECT_FALSE(run.Exists("WORK/ZENT.CFG"));
+  EXPECT_FALSE(std::filesystem::exists(OwnConfig(run)));
 
-  zent::testing::ScriptedRun second;
+  zent::testing::ScriptedRun second(WithHome());
   std::filesystem::create_directories(second.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   second.script().Type("e").Type("EDIT.COM").Key(Ctrl('W')).Type("q").Key(kEnter);
   EXPECT_EQ(RunZentCfg({}), 0);
-  EXPECT_EQ(second.ReadFile("WORK/ZENT.CFG"), RecordBytes({"EDIT.COM", "", "", "", "", "", "", "", ""}));
-  EXPECT_TRUE(second.script().Showed("Writing Configuration: -> ZENT.CFG"));
-  EXPECT_FALSE(second.script().Showed("-> C:\\WORK\\ZENT.CFG"));
+  EXPECT_EQ(second.ReadFile(OwnConfig(second)), RecordBytes({"EDIT.COM", "", "", "", "", "", "", "", ""}));
+  EXPECT_FALSE(second.Exists("WORK/ZENT.CFG")) << "never in the current directory";
+  EXPECT_TRUE(second.script().Showed("Writing Configuration: -> C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG"));
   ExpectBanner(second, "New Configuration saved.....");
 }
 
