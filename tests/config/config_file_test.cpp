@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,33 @@ TEST_F(ConfigFileTest, ALinkedFileKeepsItsLinkAndTheTargetItsMode) {
   EXPECT_EQ(run.ReadFile("shared configs/zent settings").substr(82, 11), "\x0ALINKED.EXE");
   EXPECT_EQ(fs::status(run.root() / "shared configs" / "zent settings").permissions(), fs::perms(0640));
   EXPECT_EQ(NamesIn(run.root() / "shared configs"), std::vector<std::string>{"zent settings"});
+}
+
+// A directory whose DOS path passes 255 characters: its ZENT.CFG loads and
+// saves, and the path shown is whole.
+TEST_F(ConfigFileTest, AFileDeeperThan255CharactersLoadsAndSaves) {
+  std::string dos = "C:\\WORK";
+  std::filesystem::path host = run.root() / "WORK";
+  for (int level = 1; level <= 28; ++level) {
+    char name[9];
+    std::snprintf(name, sizeof name, "LEVEL%03d", level);
+    dos += std::string("\\") + name;
+    host /= name;
+  }
+  std::filesystem::create_directories(host);
+  std::ofstream(host / "ZENT.CFG", std::ios::binary) << RecordBytes({"DEEP.EXE", "", "", "", "", "", "", "", ""});
+  ASSERT_EQ(platform::ChangeDir(dos), 0);
+  ASSERT_GT(dos.size(), 255u);
+  EXPECT_EQ(LocateConfig(), "ZENT.CFG");
+  LoadConfig();
+  EXPECT_EQ(Config().programs[0].command, "DEEP.EXE");
+  EXPECT_EQ(Config().configPath, dos + "\\ZENT.CFG");
+  Config().programs[0].command = "DEEPER.EXE";
+  EXPECT_TRUE(WriteConfig());
+  EXPECT_EQ(RecordBytes({"DEEPER.EXE", "", "", "", "", "", "", "", ""}), [&] {
+    std::ifstream in(host / "ZENT.CFG", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }());
 }
 
 }  // namespace
