@@ -1,6 +1,7 @@
 // The configuration program's shell: start-up, the main screen, the quit menu
 // with its save choices, the exit banner and the error report.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -285,6 +286,38 @@ TEST(ExitHandler, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
   EXPECT_EQ(code, 3);
   EXPECT_EQ(runtime::RunTimeErrorReport(), "Runtime error 3");
   ExpectBanner(run, "No Changes.....");
+}
+
+// A ZENT.CFG in a shared sticky directory C:\\WORK_F~2\\SHARED: a link that
+// another user planted there, leading to a file of the run's.
+void PlantLink(zent::testing::ScriptedRun& run) {
+  std::filesystem::create_directories(run.root() / "Shared");
+  std::filesystem::permissions(run.root() / "Shared", std::filesystem::perms(01777));
+  run.WriteFile("target", RecordBytes(kNewFileEntries));
+  std::filesystem::create_symlink(run.root() / "target", run.root() / "Shared" / "ZENT.CFG");
+  ASSERT_EQ(lchown((run.root() / "Shared" / "ZENT.CFG").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(platform::ChangeDir("SHARED"), 0);
+}
+
+// A save that leaves the name alone shows why and goes back to the main
+// screen with the entries kept; No Save then ends the program.
+TEST(QuitMenu, ARefusedSaveGoesBackToTheMainScreen) {
+  for (bool thenNoSave : {false, true}) {
+    SCOPED_TRACE(thenNoSave ? "then No Save" : "after the box");
+    zent::testing::ScriptedRun run;
+    PlantLink(run);
+    run.script().Type("e").Type("EDIT.COM").Key(Ctrl('W')).Type("qs").Wait(10).Key(kEnter).Wait(10);
+    if (thenNoSave) {
+      run.script().Type("qn");
+      EXPECT_EQ(RunZentCfg({}), 0);
+      ExpectBanner(run, "No Changes.....");
+    } else {
+      RunUntilWaiting();
+      EXPECT_TRUE(run.script().Showed("Link of another user, not followed:"));
+      EXPECT_NE(run.Row(2).find("External"), std::string::npos) << "the main screen is back\n" << run.Dump();
+    }
+    EXPECT_EQ(run.ReadFile("target"), RecordBytes(kNewFileEntries));
+  }
 }
 
 }  // namespace
