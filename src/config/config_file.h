@@ -1,6 +1,8 @@
 // The configuration unit: ZENT.CFG, how it is found, created, read and
-// written, and the values each program keeps of it. Every file failure here
-// is a fatal run-time error with the DOS or run-time code.
+// written, and the values each program keeps of it. A file that cannot be
+// read or written is a fatal run-time error with the DOS or run-time code;
+// a name under which something else stands, and a new file that cannot be
+// made, are reported in a box instead.
 #pragma once
 #include <array>
 #include <string>
@@ -43,9 +45,8 @@ void LoadConfig();
 // goes on without it.
 void CreateConfig();
 // Stores the working values into the record image and writes it over the
-// file loaded (else over the one now found, else a new one in the
-// configuration directory), with the note "Writing Configuration: -> " and
-// its path for two seconds. False, after a box that names it, when what
+// file loaded, else over the configuration directory's (made when missing),
+// with the note "Writing Configuration: -> " and its path for two seconds. False, after a box that names it, when what
 // stands under the name is not written to: a link of another user, or
 // something that is no file.
 bool WriteConfig();
