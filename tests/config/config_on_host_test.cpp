@@ -275,6 +275,53 @@ TEST_P(ConfigOnHostTest, Save) {
   }
 }
 
+// Saving with the thing in the configuration directory, where a save goes
+// when nothing was loaded: a ZENT.CFG is written there, anything else is
+// left alone with the box saying so.
+TEST_P(ConfigOnHostTest, SaveInTheConfigurationDirectory) {
+  const Case& c = GetParam();
+  if (c.kind == Kind::kRootOwned) {
+    ASSERT_EQ(chown(run.ConfigDirectory().c_str(), 0, 0), 0);
+  }
+  fs::path thing = run.ConfigDirectory() / "ZENT.CFG";
+  Make(c.kind, thing);
+  const Standing before = StandingAt(thing);
+  const std::vector<Standing> around = Around();
+  const std::string saved = RecordBytes({"SAVED.EXE", "", "", "", "", "", "", "", ""});
+  const bool unwritable = c.kind == Kind::kReadOnly || c.kind == Kind::kRootOwned;
+  AsOtherUser([&] {
+    bool waited = false;
+    int code = RunErrorCode([&] {
+      if (!LocateConfig().empty()) LoadConfig();
+      Config().programs[0].command = "SAVED.EXE";
+      try {
+        EXPECT_TRUE(WriteConfig());
+      } catch (const platform::ScriptExhausted&) {
+        waited = true;  // the box waits for a key
+      }
+    });
+    EXPECT_EQ(code, unwritable ? 5 : 0);
+    EXPECT_EQ(waited, !c.isConfig);
+    if (!c.isConfig) {
+      EXPECT_EQ(RowsOf(10, 14),
+                (std::vector<std::string>{
+                    "                     ┌────────────────────────────────────┐                     ",
+                    "                     │ \"ERROR\" Writing Configuration      │                     ",
+                    "                     │ Not a file, nothing written:       │                     ",
+                    "                     │ C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG │                     ",
+                    "                     └───────── Press any key... ─────────┘                     ",
+                }))
+          << run.Dump();
+    }
+  });
+  Standing expected = before;
+  if (c.kind == Kind::kFile) expected.content = saved;
+  EXPECT_EQ(StandingAt(thing), expected);
+  std::vector<Standing> expectedAround = around;
+  if (c.kind == Kind::kLinkToFile) expectedAround[0].content = saved;
+  EXPECT_EQ(Around(), expectedAround);
+}
+
 INSTANTIATE_TEST_SUITE_P(UnderTheName, ConfigOnHostTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
