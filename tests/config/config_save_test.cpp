@@ -12,7 +12,6 @@
 #include "config/config_file.h"
 #include "config_test_support.h"
 #include "platform/dos/dos.h"
-#include "platform/host/scripted/scripted_host.h"
 #include "support/other_user.h"
 
 namespace zent::config {
