@@ -25,7 +25,8 @@ void BM_StartToMainScreenAndQuit(benchmark::State& state) {
   fs::current_path(directory);
   platform::MachineConfig config;
   config.drives['C'] = bench::Directories().Base().string();
-  config.environment = {"PATH=", "COMSPEC=/bin/sh"};
+  fs::path configHome = bench::Directories().Base() / "config home";
+  config.environment = {"PATH=", "COMSPEC=/bin/sh", "XDG_CONFIG_HOME=" + configHome.string()};
   config.useProcessEnvironment = false;
   auto runOnce = [&] {
     auto host = std::make_unique<platform::ScriptedHost>();
@@ -34,13 +35,18 @@ void BM_StartToMainScreenAndQuit(benchmark::State& state) {
     platform::MachineScope scope(machine);
     return app::RunZent({}) == 0;
   };
-  // The first run makes ZENT.CFG; the timed ones find it.
-  if (!runOnce() || !fs::exists(directory / "ZENT.CFG")) state.SkipWithError("zent failed");
+  // The first run makes ZENT.CFG in the configuration directory; the timed
+  // ones find a copy of it in the directory itself.
+  std::error_code ec;
+  fs::remove_all(configHome, ec);
+  if (!runOnce() || !fs::copy_file(configHome / "zent" / "ZENT.CFG", directory / "ZENT.CFG", ec))
+    state.SkipWithError("zent failed");
   for (auto _ : state) {
     if (!runOnce()) state.SkipWithError("zent failed");
   }
   // The other benchmarks count the files of the directory.
   fs::remove(directory / "ZENT.CFG");
+  fs::remove_all(configHome, ec);
   fs::current_path(saved);
 }
 BENCHMARK(BM_StartToMainScreenAndQuit)

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "config/config_directory.h"
+#include "config/config_host_file.h"
+#include "config/config_locate.h"
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
-#include "runtime/io_result.h"
-#include "runtime/record_file.h"
 #include "ui/message_dialog.h"
 
 namespace zent::config {
@@ -16,30 +17,15 @@ constexpr int kLoadPauseMs = 1000;
 constexpr int kCreatePauseMs = 1000;
 constexpr int kWritePauseMs = 2000;
 
-// The full path of a name; the name itself if DOS cannot expand it.
-std::string Expanded(std::string_view name) {
-  std::string full;
-  if (platform::FullPath(name, full) != platform::doserr::kOk) return std::string(name);
-  return full;
-}
-
-// Writes the record image as the one record of `name`. The file is written
-// whole beside the old one and put in its place only once it is complete, so
-// a write that fails (a full disk, a file-size limit) leaves the old file
-// as it was; every failure is fatal.
-void WriteRecordFile(std::string_view name, const ConfigRecord& record) {
-  uint16_t handle = 0;
-  uint16_t code = platform::DosCreateReplacement(name, handle);
-  if (code != platform::doserr::kOk) runtime::RunErrorHalt(code);
-  uint32_t done = 0;
-  code = platform::DosWrite(handle, &record, kConfigRecordSize, done);
-  if (code == platform::doserr::kOk && done != kConfigRecordSize) code = runtime::ioerr::kShortWrite;
-  if (code == platform::doserr::kOk) {
-    code = platform::DosCommitReplacement(handle);
-  } else {
-    platform::DosClose(handle);  // the replacement goes, the old file stays
-  }
-  if (code != platform::doserr::kOk) runtime::RunErrorHalt(code);
+// What stands under the name is left as it is: the box names it and says
+// why, and waits for a key.
+void ShowLeftAlone(std::string_view doing, const WriteOutcome& outcome) {
+  std::string shown = platform::DosPathOf(outcome.refusedPath);
+  if (shown.empty()) shown = outcome.refusedPath;
+  const char* why = outcome.refusal == Refusal::kForeignLink ? "Link of another user, not followed:"
+                    : outcome.refusal == Refusal::kTaken     ? "Name taken meanwhile, nothing written:"
+                                                             : "Not a file, nothing written:";
+  ui::MessageDialog("\"ERROR\" " + std::string(doing) + ";" + why + ";" + shown, ui::DlgMode(ui::DlgAnyKeyScroll));
 }
 
 }  // namespace
@@ -48,45 +34,80 @@ ConfigState& Config() { return platform::Unit<ConfigState>(); }
 
 void LoadConfig() {
   // Every file step is checked: a failure ends the program.
-  runtime::IoCheckScope checked(true);
   ConfigState& state = Config();
-  state.configPath = LocateConfig();
-  if (state.configPath.empty()) {
+  LocatedConfig located = FindConfig();
+  state.configPath = located.name;
+  if (located.place.Empty()) {
     CreateConfig();
     return;
   }
-  state.configPath = Expanded(state.configPath);
-  runtime::RecordFile file(kConfigRecordSize);
-  runtime::Assign(file, state.configPath);
-  runtime::Reset(file);  // with FileMode: read and write unless the program says otherwise
-  runtime::Read(file, &state.record);
+  state.configPath = located.shown;
+  if (uint16_t code = ReadConfigRecord(located.place, state.record); code != platform::doserr::kOk)
+    runtime::RunErrorHalt(code);
+  state.place = located.place;
   RecordToEntries(state.record, state.programs, state.reserved);
-  runtime::Close(file);
   runtime::Delay(kLoadPauseMs);
   ui::CloseStayOnDialog();
 }
 
 void CreateConfig() {
-  runtime::IoCheckScope checked(true);
   ConfigState& state = Config();
-  state.configPath = Expanded(kConfigName);
-  ui::MessageDialog("Creating New -> " + state.configPath.str(), ui::DlgMode(ui::DlgKeepOpen));
+  std::string directory = ConfigDirectoryPath();
+  // Without a home directory there is nowhere to keep the file.
+  if (directory.empty()) return;
+  // Made first, so that the note shows the DOS names the directories get.
+  uint16_t made = MakeConfigDirectory(directory);
+  LocatedConfig target = ConfigDirectoryFile();
+  state.configPath = target.shown;
+  ui::MessageDialog("Creating New -> " + state.configPath, ui::DlgMode(ui::DlgKeepOpen));
   state.record = NewConfigRecord();
-  WriteRecordFile(kConfigName, state.record);
+  WriteOutcome outcome;
+  if (made != platform::doserr::kOk) outcome.code = made;
+  else if (target.place.Empty()) outcome.code = platform::doserr::kPathNotFound;
+  else outcome = WriteConfigRecord(target.place, state.record, true);
   runtime::Delay(kCreatePauseMs);
   ui::CloseStayOnDialog();
+  // The new file holds only what a missing one stands for: the program goes
+  // on without it.
+  if (outcome.refusal != Refusal::kNone) {
+    ShowLeftAlone("Creating Configuration", outcome);
+  } else if (outcome.code != platform::doserr::kOk) {
+    ui::MessageDialog(
+        "\"ERROR\" Creating Configuration;Error " + std::to_string(outcome.code) + ":;" + state.configPath,
+        ui::DlgMode(ui::DlgAnyKeyScroll));
+  } else {
+    state.place = target.place;
+  }
 }
 
-void WriteConfig() {
-  runtime::IoCheckScope checked(true);
+bool WriteConfig() {
   ConfigState& state = Config();
-  runtime::Text<255> found = LocateConfig();
-  state.configPath = found.empty() ? std::string(kConfigName) : Expanded(found);
-  ui::MessageDialog("Writing Configuration: -> " + state.configPath.str(), ui::DlgMode(ui::DlgKeepOpen));
+  LocatedConfig target;
+  if (!state.place.Empty()) {
+    target.place = state.place;
+    target.shown = state.configPath;
+  } else {
+    std::string directory = ConfigDirectoryPath();
+    if (directory.empty()) runtime::RunErrorHalt(platform::doserr::kPathNotFound);
+    if (uint16_t code = MakeConfigDirectory(directory); code != platform::doserr::kOk) runtime::RunErrorHalt(code);
+    target = ConfigDirectoryFile();
+    if (target.place.Empty()) runtime::RunErrorHalt(platform::doserr::kPathNotFound);
+    if (std::string found = FindConfigEntry(*target.place.directory); !found.empty()) target.place.hostName = found;
+  }
+  state.configPath = target.shown;
+  ui::MessageDialog("Writing Configuration: -> " + state.configPath, ui::DlgMode(ui::DlgKeepOpen));
   EntriesToRecord(state.programs, state.reserved, state.record);
-  WriteRecordFile(state.configPath, state.record);
+  WriteOutcome outcome = WriteConfigRecord(target.place, state.record, false);
+  if (outcome.code != platform::doserr::kOk) runtime::RunErrorHalt(outcome.code);
+  if (outcome.refusal != Refusal::kNone) {
+    ui::CloseStayOnDialog();
+    ShowLeftAlone("Writing Configuration", outcome);
+    return false;
+  }
+  state.place = target.place;
   runtime::Delay(kWritePauseMs);
   ui::CloseStayOnDialog();
+  return true;
 }
 
 }  // namespace zent::config

@@ -26,6 +26,7 @@
 #include "zent/main_menu.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
+#include "zent/tools_programs.h"
 
 namespace zent::app {
 namespace {
@@ -37,7 +38,13 @@ constexpr uint8_t kToolsFrameStyle =
 
 const config::ExternalProgramEntry& Program(int i) { return config::Config().programs[static_cast<size_t>(i)]; }
 
-bool ProgramsOffered() { return Program(0).command.view().find('.') != std::string_view::npos; }
+// Whether the menu open now offers the configured programs: decided once as
+// it opens, since the help line asks for every highlighted item.
+struct ToolsMenuState {
+  bool programsOffered = false;
+};
+
+bool ProgramsOffered() { return platform::Unit<ToolsMenuState>().programsOffered; }
 
 std::string MenuTextOf() {
   std::string text = "[C]hange Current Dir  \x10;[D]elete Backups;D[o]s Shell;[F]ile Manager";
@@ -165,6 +172,7 @@ void RunProgram(const std::string& command) {
 }  // namespace
 
 void ToolsMenu() {
+  platform::Unit<ToolsMenuState>().programsOffered = app::ProgramsOffered(Program(0).command.view());
   ui::MenuHelpProc() = ToolsHelp;
   ui::SetMenuPlacement(42, 3, kToolsFrameStyle, "");
   toolkit::SetFieldAttr(0x74);

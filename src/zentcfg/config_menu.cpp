@@ -58,9 +58,11 @@ void QuitMenu() {
   ui::StringMenu(state.entriesChanged ? kQuitMenuChanged : kQuitMenuUnchanged);
   switch (ui::MenuLetter()) {
     case 'S':
-      // Save without an accepted form has nothing new to write.
+      // Save without an accepted form has nothing new to write. A save that
+      // left the name alone (its box said why) keeps the entries: back to
+      // the main screen.
       if (state.entriesChanged) {
-        config::WriteConfig();
+        if (!config::WriteConfig()) break;
         state.configWritten = true;
       }
       runtime::Halt(0);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,16 @@ class ConfigFileTest : public ::testing::Test {
     ASSERT_EQ(platform::ChangeDir("C:\\WORK"), 0);
     SetDosPath("");
   }
-  zent::testing::ScriptedRun run{zent::testing::InDriveRoot()};
+  static zent::testing::RunOptions Options() {
+    zent::testing::RunOptions options = zent::testing::InDriveRoot();
+    options.home = true;
+    return options;
+  }
+  zent::testing::ScriptedRun run{Options()};
 };
+
+// The DOS path of the file in the run's configuration directory.
+constexpr char kOwnConfig[] = "C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG";
 
 TEST_F(ConfigFileTest, NewRecordLayout) {
   ConfigRecord record = NewConfigRecord();
@@ -47,18 +57,28 @@ TEST_F(ConfigFileTest, NewRecordLayout) {
   EXPECT_EQ(bytes.substr(294), std::string(80, '\0'));
 }
 
-TEST_F(ConfigFileTest, LoadCreatesANewFileWhenNoneIsFound) {
+TEST_F(ConfigFileTest, LoadCreatesANewFileInTheConfigurationDirectoryWhenNoneIsFound) {
+  namespace fs = std::filesystem;
   Config().programs[0].command = "KEPT.EXE";  // the working values keep what they hold
   ScreenWatch watch(run, "Creating New -> ");
   LoadConfig();
-  EXPECT_EQ(run.ReadFile("WORK/ZENT.CFG"), NewRecordBytes());
+  EXPECT_EQ(run.ReadFile("Users Home/.config/zent/ZENT.CFG"), NewRecordBytes());
+  EXPECT_FALSE(run.Exists("WORK/ZENT.CFG")) << "never in the current directory";
+  // The new directories are the user's own.
+  EXPECT_EQ(fs::status(run.ConfigDirectory()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(run.ConfigDirectory().parent_path()).permissions(), fs::perms::owner_all);
   ASSERT_FALSE(watch.Seen().empty()) << "no note during the pause";
-  EXPECT_NE(watch.Seen().front().find("Creating New -> C:\\WORK\\ZENT.CFG"), std::string::npos) << watch.Seen().front();
+  EXPECT_NE(watch.Seen().front().find(std::string("Creating New -> ") + kOwnConfig), std::string::npos)
+      << watch.Seen().front();
   EXPECT_GE(run.script().ElapsedMs(), 1000);
   EXPECT_FALSE(OnScreen(run, "Creating New")) << run.Dump();
-  EXPECT_EQ(Config().configPath, "C:\\WORK\\ZENT.CFG");
+  EXPECT_EQ(Config().configPath, kOwnConfig);
   EXPECT_EQ(Config().programs[0].command, "KEPT.EXE");
   EXPECT_EQ(Config().programs[1].helpLine, "");
+  // The next load finds it there.
+  LoadConfig();
+  EXPECT_EQ(Config().programs[1].helpLine, "Not Defined!");
+  EXPECT_EQ(Config().configPath, kOwnConfig);
 }
 
 TEST_F(ConfigFileTest, LoadReadsTheWorkingValuesSilently) {
@@ -123,32 +143,36 @@ TEST_F(ConfigFileTest, WriteBackKeepsTheReservedBlockAndCutsALongerFile) {
   EXPECT_EQ(std::string(Config().reserved.begin(), Config().reserved.end()), reserved);
 }
 
-TEST_F(ConfigFileTest, WriteWithoutAFileUsesTheBareName) {
+TEST_F(ConfigFileTest, WriteWithoutAFileGoesToTheConfigurationDirectory) {
   Config().programs[0].command = "TOOL.EXE";
   ScreenWatch watch(run, "Writing Configuration: -> ");
-  WriteConfig();
+  EXPECT_TRUE(WriteConfig());
   ASSERT_FALSE(watch.Seen().empty());
-  EXPECT_NE(watch.Seen().front().find("Writing Configuration: -> ZENT.CFG"), std::string::npos) << watch.Seen().front();
+  EXPECT_NE(watch.Seen().front().find(std::string("Writing Configuration: -> ") + kOwnConfig), std::string::npos)
+      << watch.Seen().front();
   EXPECT_GE(run.script().ElapsedMs(), 2000);
   EXPECT_FALSE(OnScreen(run, "Writing Configuration")) << run.Dump();
-  EXPECT_EQ(Config().configPath, "ZENT.CFG");
-  std::string written = run.ReadFile("WORK/ZENT.CFG");
+  EXPECT_EQ(Config().configPath, kOwnConfig);
+  EXPECT_FALSE(run.Exists("WORK/ZENT.CFG"));
+  std::string written = run.ReadFile("Users Home/.config/zent/ZENT.CFG");
   ASSERT_EQ(written.size(), 374u);
   EXPECT_EQ(written.substr(0, 9), "\x08TOOL.EXE");
   // Working values that were never loaded are empty, and so is what is written.
   EXPECT_EQ(written.substr(41, 1), std::string(1, '\0'));
 }
 
-TEST_F(ConfigFileTest, WriteRewritesAFileFoundAlongThePath) {
+TEST_F(ConfigFileTest, WriteRewritesTheFileLoadedAlongThePath) {
   std::filesystem::create_directories(run.root() / "TOOLS");
   run.WriteFile("TOOLS/ZENT.CFG", NewRecordBytes());
   SetDosPath("C:\\TOOLS");
+  LoadConfig();
   ScreenWatch watch(run, "Writing Configuration: -> ");
   Config().programs[1].command = "PATHED.EXE";
-  WriteConfig();
+  EXPECT_TRUE(WriteConfig());
   ASSERT_FALSE(watch.Seen().empty());
   EXPECT_NE(watch.Seen().front().find("Writing Configuration: -> C:\\TOOLS\\ZENT.CFG"), std::string::npos);
   EXPECT_FALSE(run.Exists("WORK/ZENT.CFG"));
+  EXPECT_FALSE(std::filesystem::exists(run.ConfigDirectory()));
   EXPECT_EQ(run.ReadFile("TOOLS/ZENT.CFG").substr(82, 11), "\x0APATHED.EXE");
 }
 
@@ -157,11 +181,15 @@ TEST_F(ConfigFileTest, FileFailuresAreFatal) {
   run.WriteFile("WORK/ZENT.CFG", NewRecordBytes().substr(0, 373));
   EXPECT_EQ(RunErrorCode([] { LoadConfig(); }), 100);
 
-  // A read-only file cannot be loaded: it is opened for reading and writing.
-  run.WriteFile("WORK/ZENT.CFG", NewRecordBytes());
+  // A read-only file loads (it is opened for reading only) but is not
+  // written over, by root either.
+  run.WriteFile("WORK/ZENT.CFG", RecordBytes({"RO.EXE", "", "", "", "", "", "", "", ""}));
   std::filesystem::permissions(run.root() / "WORK" / "ZENT.CFG", std::filesystem::perms::owner_read);
-  EXPECT_EQ(RunErrorCode([] { LoadConfig(); }), 5);
+  EXPECT_EQ(RunErrorCode([] { LoadConfig(); }), 0);
+  EXPECT_EQ(Config().programs[0].command, "RO.EXE");
+  Config().programs[0].command = "NEW.EXE";
   EXPECT_EQ(RunErrorCode([] { WriteConfig(); }), 5);
+  EXPECT_EQ(run.ReadFile("WORK/ZENT.CFG"), RecordBytes({"RO.EXE", "", "", "", "", "", "", "", ""}));
 }
 
 // The names in a host directory, to see that no temporary file stays behind.
@@ -204,6 +232,33 @@ TEST_F(ConfigFileTest, ALinkedFileKeepsItsLinkAndTheTargetItsMode) {
   EXPECT_EQ(run.ReadFile("shared configs/zent settings").substr(82, 11), "\x0ALINKED.EXE");
   EXPECT_EQ(fs::status(run.root() / "shared configs" / "zent settings").permissions(), fs::perms(0640));
   EXPECT_EQ(NamesIn(run.root() / "shared configs"), std::vector<std::string>{"zent settings"});
+}
+
+// A directory whose DOS path passes 255 characters: its ZENT.CFG loads and
+// saves, and the path shown is whole.
+TEST_F(ConfigFileTest, AFileDeeperThan255CharactersLoadsAndSaves) {
+  std::string dos = "C:\\WORK";
+  std::filesystem::path host = run.root() / "WORK";
+  for (int level = 1; level <= 28; ++level) {
+    char name[9];
+    std::snprintf(name, sizeof name, "LEVEL%03d", level);
+    dos += std::string("\\") + name;
+    host /= name;
+  }
+  std::filesystem::create_directories(host);
+  std::ofstream(host / "ZENT.CFG", std::ios::binary) << RecordBytes({"DEEP.EXE", "", "", "", "", "", "", "", ""});
+  ASSERT_EQ(platform::ChangeDir(dos), 0);
+  ASSERT_GT(dos.size(), 255u);
+  EXPECT_EQ(LocateConfig(), "ZENT.CFG");
+  LoadConfig();
+  EXPECT_EQ(Config().programs[0].command, "DEEP.EXE");
+  EXPECT_EQ(Config().configPath, dos + "\\ZENT.CFG");
+  Config().programs[0].command = "DEEPER.EXE";
+  EXPECT_TRUE(WriteConfig());
+  EXPECT_EQ(RecordBytes({"DEEPER.EXE", "", "", "", "", "", "", "", ""}), [&] {
+    std::ifstream in(host / "ZENT.CFG", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }());
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ def test_first_start_shows_status_and_clock_then_quits_with_the_closing_note():
         assert "am" in first or "pm" in first, first
         # The clock goes on by itself: the second changes with no key pressed.
         s.wait_row(1, lambda r: r[67:79].strip() and r[67:79] != first, timeout=5, what="the clock to advance")
-        with open(os.path.join(cwd, "ZENT.CFG"), "rb") as f:
+        with open(s.config_file, "rb") as f:
             record = f.read()
+        assert not os.path.exists(os.path.join(cwd, "ZENT.CFG")), os.listdir(cwd)
         assert len(record) == 374, len(record)
         assert record[41:54] == b"\x0cNot Defined!" and record[246:251] == b"\x04NONE", record[:60]
         assert record[0] == 0 and record[294:] == bytes(80), record
@@ -150,7 +151,7 @@ def test_quit_dialog_frame_shadow_and_colours():
 
 def test_combine_three_files_in_an_order_of_the_users_own():
     cwd = workdir()
-    files = {"A.TXT": b"a1\r\na2\r\n", "B.TXT": b"b1\nb2", "C.TXT": b"c1\r\n"}
+    files = {"A.TXT": b"a1\r\na2\r\n", "B.TXT": b"b1\nb2", "C.TXT": b"c1\r\n", "D.TXT": b"d1\r\n"}
     for name, data in files.items():
         with open(os.path.join(cwd, name), "wb") as f:
             f.write(data)
@@ -167,14 +168,14 @@ def test_combine_three_files_in_an_order_of_the_users_own():
         s.wait_for("Set certain options")
         s.send_keys("s")
         s.wait_for("Tag Files")
-        # The list is A.TXT, B.TXT, C.TXT, ZENT.CFG: tag C, then A, then B.
+        # The list is A.TXT, B.TXT, C.TXT, D.TXT: tag C, then A, then B.
         # A key typed while the letter search still runs stops it and is
         # thrown away, so each key waits for the highlight the last one moved.
         wait_highlight(s, "A.TXT")
         s.send_keys("c")
         wait_highlight(s, "C.TXT")
         s.send_keys("Space")
-        wait_highlight(s, "ZENT.CFG")
+        wait_highlight(s, "D.TXT")
         s.send_keys("Home")
         wait_highlight(s, "A.TXT")
         s.send_keys("Space")

@@ -62,8 +62,9 @@ def test_entry_typed_and_saved_in_an_empty_directory():
         assert code == 0, "zentcfg ended with %d" % code
         s.wait_for(SHELL_MARKER)
         assert_banner(s.rows(), "New Configuration saved.....")
-    with open(os.path.join(cwd, "ZENT.CFG"), "rb") as f:
-        record = f.read()
+        with open(s.config_file, "rb") as f:
+            record = f.read()
+    assert not os.path.exists(os.path.join(cwd, "ZENT.CFG")), os.listdir(cwd)
     empty40 = field("", 40)
     empty15 = field("", 15)
     expected = (field("NOTES.EXE", 40) + field("Edit my notes", 40) + empty40 * 4

@@ -94,6 +94,10 @@ class TmuxSession:
         self.height = height
         self.term = term or _terminal_type()
         self._dir = tempfile.mkdtemp(prefix="zent-e2e-")
+        # The programs keep ZENT.CFG in the user's configuration directory:
+        # each session has one of its own, never the user's real one.
+        self.env.setdefault("XDG_CONFIG_HOME", os.path.join(self._dir, "config"))
+        self.config_file = os.path.join(self.env["XDG_CONFIG_HOME"] or "", "zent", "ZENT.CFG")
         TmuxSession._count += 1
         self.socket = "zent-e2e-%d-%d" % (os.getpid(), TmuxSession._count)
         self.session = "e2e"

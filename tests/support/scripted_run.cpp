@@ -39,6 +39,10 @@ ScriptedRun::ScriptedRun(RunOptions options) {
   config.xmsPresent = options.xms;
   config.printerPath = options.printerPath.empty() ? (base_ / "lpt1.out").string() : options.printerPath;
   config.environment = options.environment;
+  if (options.home) {
+    fs::create_directories(HomePath());
+    config.environment.push_back("HOME=" + HomePath().string());
+  }
   config.useProcessEnvironment = false;
   // The run starts in its working directory.
   fs::current_path(root_);

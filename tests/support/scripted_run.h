@@ -18,6 +18,10 @@ struct RunOptions {
   // Extra drives: letter -> subdirectory of the temporary root made for it.
   std::vector<char> extraDrives;
   std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
+  // HOME in the environment: C:\USERS_~1 ("Users Home", HomePath()), where
+  // the configuration directory goes. Without a home the programs make no
+  // ZENT.CFG.
+  bool home = false;
   // The run starts in C:\WORK_F~2 ("Work Folder Two", beside "Work Folder
   // One", C:\WORK_F~1), so that every test meets names that need aliases.
   bool aliasedWorkDirectory = true;
@@ -43,6 +47,10 @@ class ScriptedRun {
 
   // The host directory the run starts in.
   const std::filesystem::path& root() const { return root_; }
+  // The run's home directory (RunOptions::home) and the configuration
+  // directory below it.
+  std::filesystem::path HomePath() const { return driveC_ / "Users Home"; }
+  std::filesystem::path ConfigDirectory() const { return HomePath() / ".config" / "zent"; }
   // The host directory behind a drive.
   std::filesystem::path DrivePath(char letter) const;
 

@@ -103,8 +103,7 @@ TEST(AliasedTools, DeleteBackupsDeletesOnlyFilesWhoseHostNameEndsInBak) {
   EXPECT_TRUE(run.script().Showed("Deleting: LONG_N~1.BAK"));
   std::map<std::string, bool> left;
   for (const auto& entry : fs::directory_iterator(run.root())) left[entry.path().filename().string()] = true;
-  EXPECT_EQ(left, (std::map<std::string, bool>{
-                      {"ZENT.CFG", true}, {"X.BAKX", true}, {"notes.txt", true}, {"report.bakery", true}}));
+  EXPECT_EQ(left, (std::map<std::string, bool>{{"X.BAKX", true}, {"notes.txt", true}, {"report.bakery", true}}));
   EXPECT_EQ(run.Cells(4, 44, 64), "Change Current Dir  ►") << "no fatal error: the menu is open again\n" << run.Dump();
 }
 

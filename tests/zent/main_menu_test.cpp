@@ -25,23 +25,31 @@ int ErrorBeeps(testing::ScriptedRun& run) {
   return n;
 }
 
+// A run whose user has a home, where the configuration directory goes.
+testing::RunOptions WithHome() {
+  testing::RunOptions options;
+  options.home = true;
+  return options;
+}
+
 TEST(MainMenu, FirstStartShowsMaskCountClockAndCreatesTheConfiguration) {
-  testing::ScriptedRun run;
+  testing::ScriptedRun run(WithHome());
   run.script().Wait(1500).Type("q");
   EXPECT_THROW(RunZent({}), platform::ScriptExhausted);
   EXPECT_EQ(run.Cells(1, 22, 30), "Mask: *.*");
   EXPECT_EQ(run.Cells(1, 43, 51), "Tagged: 0");
   EXPECT_EQ(run.AttrAt(28, 1), 0x1F);
   EXPECT_NE(run.Cells(1, 68, 79).find(":"), std::string::npos) << "the clock runs at column 68";
-  EXPECT_EQ(std::filesystem::file_size(run.root() / "ZENT.CFG"), 374u);
-  EXPECT_TRUE(run.script().Showed("Creating New -> C:\\WORK_F~2\\ZENT.CFG"));
+  EXPECT_EQ(std::filesystem::file_size(run.ConfigDirectory() / "ZENT.CFG"), 374u);
+  EXPECT_FALSE(run.Exists("ZENT.CFG")) << "nothing is left in the current directory";
+  EXPECT_TRUE(run.script().Showed("Creating New -> C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG"));
   EXPECT_TRUE(run.script().Showed("Are you sure you want to Quit?"));
 }
 
 TEST(MainMenu, EveryFormShowsTheCursorInItsFieldAlsoAfterCreatingTheConfiguration) {
   for (bool created : {true, false}) {
     for (const char* item : {"o", "m", "p"}) {
-      testing::ScriptedRun run;
+      testing::ScriptedRun run(WithHome());
       if (!created) run.WriteFile("ZENT.CFG", std::string(374, '\0'));
       run.script().Wait(1500).Type(item);
       EXPECT_THROW(RunZent({}), platform::ScriptExhausted);  // stops in the form's read

@@ -77,6 +77,45 @@ TEST(ToolsMenu, OnlyTheFourFixedItemsWithoutAProgramWithADot) {
   }
 }
 
+// A Linux program has no extension: it is offered when the first word of
+// the command names an executable, as a path or found along PATH.
+TEST(ToolsMenu, AProgramWithoutExtensionIsOfferedWhenItsFirstWordNamesAnExecutable) {
+  struct Case {
+    const char* command;
+    bool offered;
+  };
+  for (Case c : {Case{"vim", true}, Case{"vim -R notes", true}, Case{"C:\\WORK_F~2\\TOOL_B~1\\vim", true},
+                 Case{"Tool Box/vim", false}, Case{"TOOL_B~1/vim", true}, Case{"nano", false}, Case{"readme", false},
+                 Case{"  ", false}}) {
+    SCOPED_TRACE(c.command);
+    testing::ScriptedRun run;
+    run.WriteFile("Tool Box/vim", "#!/bin/sh\n");
+    std::filesystem::permissions(run.root() / "Tool Box" / "vim", std::filesystem::perms(0755));
+    run.WriteFile("Tool Box/readme", "not a program");
+    platform::SetEnvironmentBlock(platform::BuildEnvironmentBlock({"PATH=C:\\WORK_F~2\\TOOL_B~1"}, "C:\\ZENT.EXE"));
+    WriteConfigFile(run, {{{c.command, "Edit with vim", "[V]im"}, {"", "", "NONE"}, {"", "", "NONE"}}});
+    run.script().Type("t").Wait(100);
+    RunUntilWaiting();
+    std::vector<std::string> menu;
+    for (int row = 3; row <= 11; ++row) menu.push_back(run.Cells(row, 42, 66));
+    const std::string shade = "▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒";
+    const std::vector<std::string> offered = {
+        "╓───────────────────────╖", "║ Change Current Dir  ► ║", "║ Delete Backups        ║",
+        "║ Dos Shell             ║", "║ File Manager          ║", "║ Vim                   ║",
+        "║ NONE                  ║", "║ NONE                  ║", "╙───────────────────────╜"};
+    const std::vector<std::string> fixedOnly = {"╓───────────────────────╖",
+                                                "║ Change Current Dir  ► ║",
+                                                "║ Delete Backups        ║",
+                                                "║ Dos Shell             ║",
+                                                "║ File Manager          ║",
+                                                "╙───────────────────────╜",
+                                                shade,
+                                                shade,
+                                                shade};
+    EXPECT_EQ(menu, c.offered ? offered : fixedOnly) << run.Dump();
+  }
+}
+
 TEST(ToolsMenu, ProgramWithADotAddsThreeItemsAndNoneRunsAPlainShell) {
   testing::ScriptedRun run;
   WriteConfigFile(

@@ -1,6 +1,7 @@
 // The configuration program's shell: start-up, the main screen, the quit menu
 // with its save choices, the exit banner and the error report.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,14 @@ TEST(QuitMenu, SaveWritesOnlyAfterAnAcceptedForm) {
 }
 
 TEST(QuitMenu, SaveShowsTheWritingNoteInTheDialogColours) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(WithHome());
   int noteRow = 0;
   uint8_t textAttr = 0, titleAttr = 0;
   int watch = run.machine().AddTickHandler([&] {
     for (int row = 1; row <= 25; ++row) {
       const std::string bytes = run.video().RowBytes(row);
-      if (size_t at = bytes.find("Writing Configuration: -> ZENT.CFG"); at != std::string::npos) {
+      if (size_t at = bytes.find("Writing Configuration: -> C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG");
+          at != std::string::npos) {
         noteRow = row;
         textAttr = run.AttrAt(static_cast<int>(at) + 1, row);
       }
@@ -147,8 +149,8 @@ TEST(MainScreen, HelpLineFollowsTheBarAndIdleTimeOnlyRepaints) {
   EXPECT_EQ(second.Cells(1, 1, 20), "   Configure ZENT   ");
 }
 
-TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
-  zent::testing::ScriptedRun run;
+TEST(Startup, NoConfigurationAnywhereSavesInTheConfigurationDirectory) {
+  zent::testing::ScriptedRun run(WithHome());
   std::filesystem::create_directories(run.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   run.script().Type("e").Wait(1500);
@@ -156,15 +158,16 @@ TEST(Startup, NoConfigurationAnywhereSavesABareNameInTheCurrentDirectory) {
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(FieldCells(run, n), Padded("", FieldWidth(n))) << "field " << n;
   EXPECT_FALSE(run.Exists("ZENT.CFG")) << "nothing is created at start";
   EXPECT_FALSE(run.Exists("WORK/ZENT.CFG"));
+  EXPECT_FALSE(std::filesystem::exists(OwnConfig(run)));
 
-  zent::testing::ScriptedRun second;
+  zent::testing::ScriptedRun second(WithHome());
   std::filesystem::create_directories(second.root() / "WORK");
   ASSERT_EQ(platform::ChangeDir("WORK"), 0);
   second.script().Type("e").Type("EDIT.COM").Key(Ctrl('W')).Type("q").Key(kEnter);
   EXPECT_EQ(RunZentCfg({}), 0);
-  EXPECT_EQ(second.ReadFile("WORK/ZENT.CFG"), RecordBytes({"EDIT.COM", "", "", "", "", "", "", "", ""}));
-  EXPECT_TRUE(second.script().Showed("Writing Configuration: -> ZENT.CFG"));
-  EXPECT_FALSE(second.script().Showed("-> C:\\WORK\\ZENT.CFG"));
+  EXPECT_EQ(second.ReadFile(OwnConfig(second)), RecordBytes({"EDIT.COM", "", "", "", "", "", "", "", ""}));
+  EXPECT_FALSE(second.Exists("WORK/ZENT.CFG")) << "never in the current directory";
+  EXPECT_TRUE(second.script().Showed("Writing Configuration: -> C:\\USERS_~1\\CONFIG~1\\ZENT\\ZENT.CFG"));
   ExpectBanner(second, "New Configuration saved.....");
 }
 
@@ -283,6 +286,38 @@ TEST(ExitHandler, StartDirectoryRemovedMeanwhileEndsWithItsErrorNumber) {
   EXPECT_EQ(code, 3);
   EXPECT_EQ(runtime::RunTimeErrorReport(), "Runtime error 3");
   ExpectBanner(run, "No Changes.....");
+}
+
+// A ZENT.CFG in a shared sticky directory C:\\WORK_F~2\\SHARED: a link that
+// another user planted there, leading to a file of the run's.
+void PlantLink(zent::testing::ScriptedRun& run) {
+  std::filesystem::create_directories(run.root() / "Shared");
+  std::filesystem::permissions(run.root() / "Shared", std::filesystem::perms(01777));
+  run.WriteFile("target", RecordBytes(kNewFileEntries));
+  std::filesystem::create_symlink(run.root() / "target", run.root() / "Shared" / "ZENT.CFG");
+  ASSERT_EQ(lchown((run.root() / "Shared" / "ZENT.CFG").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(platform::ChangeDir("SHARED"), 0);
+}
+
+// A save that leaves the name alone shows why and goes back to the main
+// screen with the entries kept; No Save then ends the program.
+TEST(QuitMenu, ARefusedSaveGoesBackToTheMainScreen) {
+  for (bool thenNoSave : {false, true}) {
+    SCOPED_TRACE(thenNoSave ? "then No Save" : "after the box");
+    zent::testing::ScriptedRun run;
+    PlantLink(run);
+    run.script().Type("e").Type("EDIT.COM").Key(Ctrl('W')).Type("qs").Wait(10).Key(kEnter).Wait(10);
+    if (thenNoSave) {
+      run.script().Type("qn");
+      EXPECT_EQ(RunZentCfg({}), 0);
+      ExpectBanner(run, "No Changes.....");
+    } else {
+      RunUntilWaiting();
+      EXPECT_TRUE(run.script().Showed("Link of another user, not followed:"));
+      EXPECT_NE(run.Row(2).find("External"), std::string::npos) << "the main screen is back\n" << run.Dump();
+    }
+    EXPECT_EQ(run.ReadFile("target"), RecordBytes(kNewFileEntries));
+  }
 }
 
 }  // namespace

@@ -125,10 +125,10 @@ TEST(ExternalProgramsEditor, FirstPrintableKeyReplacesTheTextACursorKeyKeepsIt) 
 }
 
 TEST(ExternalProgramsEditor, TheSuspendKeyStopsTheProgramAndNeverReachesTheField) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(WithHome());
   run.script().Type("e").Type("AB").Key(Ctrl('Z')).Type("C").Key(Ctrl('W')).Type("qs");
   EXPECT_EQ(RunZentCfg({}), 0);
-  EXPECT_EQ(run.ReadFile("ZENT.CFG").substr(0, 4),
+  EXPECT_EQ(run.ReadFile(OwnConfig(run)).substr(0, 4),
             "\x03"
             "ABC");
   ASSERT_EQ(run.script().Suspensions(), 1);
@@ -139,13 +139,13 @@ TEST(ExternalProgramsEditor, TheSuspendKeyStopsTheProgramAndNeverReachesTheField
 }
 
 TEST(ExternalProgramsEditor, FieldsHoldAtMostTheirCapacityAndRingWhenFull) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(WithHome());
   const std::string program(45, 'P');
   const std::string help(41, 'h');
   run.script().Type("e").Type(program).Key(kEnter).Type(help).Key(kEnter).Type("x[T]ree-and-more-text");
   run.script().Key(Ctrl('W')).Type("qs");
   EXPECT_EQ(RunZentCfg({}), 0);
-  EXPECT_EQ(run.ReadFile("ZENT.CFG"),
+  EXPECT_EQ(run.ReadFile(OwnConfig(run)),
             RecordBytes({std::string(40, 'P'), std::string(40, 'h'), "x[T]ree-and-mor", "", "", "", "", "", ""}));
   EXPECT_GE(run.script().Bells(), 3) << "typing into a full field rings";
 }
@@ -184,13 +184,13 @@ TEST(ExternalProgramsEditor, KeyClosingTheHelpPageIsSwallowedAndTheFieldKeepsIts
 }
 
 TEST(ExternalProgramsEditor, AllNineFieldsAreStoredInTheirPlaces) {
-  zent::testing::ScriptedRun run;
+  zent::testing::ScriptedRun run(WithHome());
   const Entries typed = {"A.EXE", "help a", "[A]", "B.BAT", "help b", "[B]", "C.COM", "help c", "[C]"};
   run.script().Type("e");
   for (const std::string& text : typed) run.script().Type(text).Key(kEnter);
   run.script().Type("qs");
   EXPECT_EQ(RunZentCfg({}), 0);
-  EXPECT_EQ(run.ReadFile("ZENT.CFG"), RecordBytes(typed));
+  EXPECT_EQ(run.ReadFile(OwnConfig(run)), RecordBytes(typed));
 }
 
 }  // namespace

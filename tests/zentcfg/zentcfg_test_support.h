@@ -16,6 +16,18 @@ using platform::keys::kDown;
 using platform::keys::kEnter;
 using platform::keys::kEsc;
 
+// A run whose user has a home: a file saved without one loaded goes to
+// its configuration directory (OwnConfig()).
+inline zent::testing::RunOptions WithHome() {
+  zent::testing::RunOptions options;
+  options.home = true;
+  return options;
+}
+// The host path of that file.
+inline std::string OwnConfig(const zent::testing::ScriptedRun& run) {
+  return (run.ConfigDirectory() / "ZENT.CFG").string();
+}
+
 // One text of the record: length byte, the characters, zero bytes up to the width.
 inline std::string Field(const std::string& text, size_t capacity) {
   std::string bytes(1, static_cast<char>(text.size()));

@@ -167,6 +167,12 @@ std::string GetEnv(std::string_view name) {
   return {};
 }
 
+std::string GetHostEnv(std::string_view name) {
+  std::vector<std::string> entries = HostEntries();
+  const std::string* entry = FindEntry(entries, name);
+  return entry == nullptr ? std::string() : std::string(ValueOf(*entry));
+}
+
 std::span<const uint8_t> EnvironmentBlock() { return CurrentBlock(); }
 
 size_t EnvironmentSize() { return CurrentBlock().size(); }

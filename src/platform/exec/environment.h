@@ -18,6 +18,11 @@ namespace zent::platform {
 // block written by DOS); empty when unset.
 std::string GetEnv(std::string_view name);
 
+// The value of a variable in the host environment the machine started from
+// (its configured entries, else the process's); empty when unset. For what
+// belongs to the host side alone, such as where the user keeps settings.
+std::string GetHostEnv(std::string_view name);
+
 // The current block, all of it (its size is EnvironmentSize()).
 std::span<const uint8_t> EnvironmentBlock();
 
