@@ -54,17 +54,16 @@ TEST_F(CopyMoveTest, CopyingTwoFilesToOneNameLeavesTheOneFetchedLast) {
   EXPECT_EQ(toolkit::WindowDepth(), 0);
 }
 
-TEST_F(CopyMoveTest, ADirectoryNameWithoutBackslashFailsEveryFileAsFileCreation) {
+TEST_F(CopyMoveTest, AnExistingDirectoryNamedWithoutBackslashTakesTheFiles) {
   run.WriteFile("A.TXT", "alpha");
   run.WriteFile("B.TXT", "beta");
   fs::create_directory(run.root() / "BACKUP");
-  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP").Key(keys::kEnter);
-  run.script().Key(keys::kEnter).Key(keys::kEnter).Type("q");
+  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP").Key(keys::kEnter).Type("q");
   RunFileManager();
-  EXPECT_TRUE(Showed("\"ERROR\" Copying A.TXT => C:\\WORK_F~2\\BACKUP "));
-  EXPECT_TRUE(Showed("\"ERROR\" Copying B.TXT => C:\\WORK_F~2\\BACKUP "));
-  EXPECT_TRUE(fs::is_directory(run.root() / "BACKUP"));
-  EXPECT_TRUE(fs::is_empty(run.root() / "BACKUP"));
+  EXPECT_FALSE(Showed("ERROR"));
+  EXPECT_TRUE(Showed("Copying B.TXT => C:\\WORK_F~2\\BACKUP\\B.TXT"));
+  EXPECT_EQ(run.ReadFile("BACKUP/A.TXT"), "alpha");
+  EXPECT_EQ(run.ReadFile("BACKUP/B.TXT"), "beta");
 }
 
 TEST_F(CopyMoveTest, EscAtTheDestinationCopiesNothingAndClearsTheCount) {

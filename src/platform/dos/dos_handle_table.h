@@ -22,6 +22,11 @@ struct HandleSlot {
   // the handle goes any other way than DosCommitReplacement.
   std::string replacement;
   std::string replaces;
+  // False when nothing stood at `replaces`: the commit then never lands on
+  // a file that appeared there meanwhile.
+  bool replacesExisting = true;
+  // The replacement's entry on the list of files an ending signal removes.
+  int endingSignalEntry = -1;
 };
 
 class HandleTable {
