@@ -8,6 +8,7 @@
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
+#include "ui/dialog_text.h"
 #include "ui/message_dialog.h"
 
 namespace zent::filemgr {
@@ -50,7 +51,7 @@ std::string ShownTarget(std::string_view destination, const platform::TransferTa
   if (target.intoDirectory && !directory.empty() && directory.back() != '\\' && directory.back() != '/' &&
       directory.back() != ':')
     directory += '\\';
-  return directory + target.shownName;
+  return directory + ui::DialogLiteral(target.shownName);
 }
 
 // "<verb> <source> => <target>", the names cut so that the line fits a box.

@@ -6,6 +6,7 @@
 #include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/colors.h"
+#include "ui/dialog_text.h"
 #include "ui/message_dialog.h"
 
 namespace zent::filemgr {
@@ -57,7 +58,7 @@ void DropProgressNote() {
 std::string ShownName(std::string_view dosName, size_t width) {
   std::string host = platform::HostNameOf(dosName);
   if (host.empty() || host == dosName) return std::string(dosName);
-  return runtime::CutWithEllipsis(host, std::max(width, dosName.size()));
+  return runtime::CutWithEllipsis(ui::DialogLiteral(host), std::max(width, dosName.size()));
 }
 
 void SetEntryColors() {

@@ -53,7 +53,8 @@ struct SearchRec {
 // Current drive as a letter 'A'..'Z'.
 char GetCurrentDrive();
 // Selects a drive and moves the process to its current directory; false
-// (nothing changed) when the drive does not exist.
+// (nothing changed) when the drive does not exist or its root cannot be
+// entered (not there, not a directory).
 bool SetCurrentDrive(char letter);
 // `letter` in either case; 0 is the current drive.
 bool DriveExists(char letter);
