@@ -62,8 +62,11 @@ std::string NoteText(std::string_view verb, std::string_view source, const std::
     size_t room = kNoteWidth > fixed + target.size() ? kNoteWidth - fixed - target.size() : 0;
     sourceText = ShownName(source, std::max(room, std::min(kSourceNameWidth, sourceText.size())));
   }
+  // A target too long keeps its end, where the file's name is.
   size_t left = kNoteWidth - std::min(kNoteWidth, fixed + sourceText.size());
-  return std::string(verb) + sourceText + " => " + runtime::CutWithEllipsis(target, left);
+  std::string targetText = target;
+  if (targetText.size() > left) targetText = left > 3 ? "..." + target.substr(target.size() - (left - 3)) : "";
+  return std::string(verb) + sourceText + " => " + targetText;
 }
 
 // Names, note text and target of one engine call.

@@ -66,6 +66,22 @@ TEST_F(CopyMoveTest, AnExistingDirectoryNamedWithoutBackslashTakesTheFiles) {
   EXPECT_EQ(run.ReadFile("BACKUP/B.TXT"), "beta");
 }
 
+TEST_F(CopyMoveTest, ANoteNamesTheFileByItsHostNameCutToFitTheBox) {
+  const std::string name = "A very long report name that goes on and on past any box width for sure.txt";
+  run.WriteFile(name, "long");
+  fs::create_directory(run.root() / "BACKUP");
+  run.script().Type("c").Type(" ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP\\").Key(keys::kEnter).Type("q");
+  RunFileManager();
+  EXPECT_EQ(run.ReadFile("BACKUP/" + name), "long");
+  // The source keeps its first characters, the target its end, where its name is.
+  std::string target = "C:\\WORK_F~2\\BACKUP\\" + name;
+  std::string note = "Copying " + name.substr(0, 27) + "... => ..." + target.substr(target.size() - 31);
+  ASSERT_EQ(note.size(), 76u);
+  int shown = FrameShowing("Copying A very");
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(FrameRow(run.script().Frames()[shown], 11), "\u2551 " + note + " \u2551");
+}
+
 TEST_F(CopyMoveTest, EscAtTheDestinationCopiesNothingAndClearsTheCount) {
   run.WriteFile("A.TXT", "alpha");
   run.script().Type("c").Type(" ").Key(keys::kEnter).Type("X.TXT").Key(keys::kEsc).Type("q");
