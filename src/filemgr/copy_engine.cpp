@@ -90,21 +90,23 @@ Transfer StartCall(std::string_view verb, std::string_view source, std::string_v
   return transfer;
 }
 
-// Copies the source to the target, the note shown (and its pause made) once
-// both files are open. What is on disk if the program dies at any point: the
-// source whole, an old target whole until the last step's rename, and a new
-// target only once it is complete and synced (the temporary file beside it
-// goes with the process on an ending signal).
-bool CopyContents(const Transfer& transfer, bool showNote) {
+// Copies the source to the target; a copy of its own shows the note (and
+// makes its pause) once both files are open, a move's fallback has shown it.
+// What is on disk if the program dies at any point: the source whole, an old
+// target whole until the last step's rename (the replacement synced before),
+// and a new target only once it is complete, synced too for a move, whose
+// source is deleted next (the temporary file beside it goes with the process
+// on an ending signal).
+bool CopyContents(const Transfer& transfer, bool forMove) {
   CopyEngineState& engine = Engine();
   uint16_t source = 0, target = 0;
   if (platform::DosOpen(engine.sourceName.view(), platform::OpenMode::kRead, source) != 0) return Fail("File Access");
   if (transfer.resolved != 0 || platform::IsTransferSource(engine.sourceName.view(), transfer.target) ||
-      platform::DosCreateCopy(source, transfer.target, target) != 0) {
+      platform::DosCreateCopy(source, transfer.target, forMove, target) != 0) {
     platform::DosClose(source);
     return Fail("File Creation");
   }
-  if (showNote) {
+  if (!forMove) {
     ShowProgressNote(transfer.note);
     runtime::Delay(kNotePauseMs);
   }
@@ -130,7 +132,7 @@ void StartupMemoryCheck() {
 
 bool CopyFile(std::string_view source, std::string_view destination) {
   Transfer transfer = StartCall("Copying ", source, destination);
-  return CopyContents(transfer, true);
+  return CopyContents(transfer, false);
 }
 
 bool MoveFile(std::string_view source, std::string_view destination) {
@@ -143,7 +145,7 @@ bool MoveFile(std::string_view source, std::string_view destination) {
   // The host cannot rename there (another file system, an existing target):
   // copy, and delete the source only once the copy is complete and synced.
   engine.failureKind = "File Access";
-  if (!CopyContents(transfer, false)) return false;
+  if (!CopyContents(transfer, true)) return false;
   if (platform::DosDelete(engine.sourceName.view()) != 0) return Fail("File Access");
   return engine.copyOk;
 }

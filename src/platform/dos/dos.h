@@ -222,12 +222,14 @@ bool IsTransferSource(std::string_view source, const TransferTarget& target);
 // stays). Its permissions are the old target's where one exists, else the
 // source's bits plus the owner's write bit, less setuid and setgid, under
 // the umask: never more open than the source. DosCommitReplacement puts it
-// in place once complete and synced (never over a file that appeared
-// meanwhile where none stood); any other way out removes it, an ending signal
-// included, so an existing target stays whole until its replacement is.
+// in place once complete (never over a file that appeared meanwhile where
+// none stood), synced first where it replaces a file or where `durable` asks
+// for it (a move, which deletes its source next); any other way out removes
+// it, an ending signal included, so an existing target stays whole until its
+// replacement is.
 // For a device target the device's handle. 5 for a read-only or directory
 // target; 3, 4, 15 as DosCreate.
-uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, uint16_t& handle);
+uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, bool durable, uint16_t& handle);
 // Copies the source's bytes from its start to the target handle: holes of
 // the source stay holes, and the host copies in large steps (within one file
 // system without the data passing through the program). 0; 30 for a read

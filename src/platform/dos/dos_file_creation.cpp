@@ -134,11 +134,11 @@ uint16_t DosCommitReplacement(uint16_t handle) {
   HandleSlot* slot = Dos().handles.Open(handle);
   if (slot == nullptr || slot->replacement.empty()) return doserr::kInvalidHandle;
   uint16_t code = 0;
-  if (fsync(slot->fd) != 0 || PutInPlace(*slot) != 0) {
+  if ((slot->syncOnCommit && fsync(slot->fd) != 0) || PutInPlace(*slot) != 0) {
     code = errno == EEXIST ? doserr::kAccessDenied : DosErrorFromErrno(errno);
   } else {
     slot->replacement.clear();
-    SyncDirectory(DirectoryOf(slot->replaces));
+    if (slot->syncOnCommit) SyncDirectory(DirectoryOf(slot->replaces));
   }
   Dos().handles.Release(handle);
   return code;

@@ -170,7 +170,7 @@ bool IsTransferSource(std::string_view source, const TransferTarget& target) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, uint16_t& handle) {
+uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, bool durable, uint16_t& handle) {
   if (target.device) return DosCreate(target.host, 0, handle);
   HandleSlot* from = Dos().handles.Open(source);
   if (from == nullptr || from->kind != HandleKind::kFile) return doserr::kInvalidHandle;
@@ -186,6 +186,7 @@ uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, uint16_t& 
   mode_t mode = existed ? before.st_mode & 01777 : ((sourceInfo.st_mode & 0777) | S_IWUSR) & ~CurrentUmask();
   uint16_t code = StartReplacement(file, mode, existed, target.drive, handle);
   if (code != 0) return code;
+  Dos().handles.Slot(handle).syncOnCommit = durable || existed;
   // The replacement keeps the old file's owner where the host lets it.
   if (existed && fchown(Dos().handles.Slot(handle).fd, before.st_uid, before.st_gid) != 0) {
     // Another owner's file replaced by an ordinary user: the copier owns it.
