@@ -17,6 +17,7 @@
 
 #include "file_manager_test_support.h"
 #include "filemgr/copy_engine.h"
+#include "support/file_size_limit.h"
 
 namespace zent::filemgr::testing {
 namespace {
@@ -179,6 +180,31 @@ TEST(WrittenNames, CopiesAndMovesKeepNamesAndModesAndNeverLandOnAnotherFile) {
       }
     }
   }
+}
+
+TEST(WrittenNames, AMoveToAFullDiskOfAnotherFileSystemKeepsTheSource) {
+  OtherFileSystemDirectory other;
+  ASSERT_FALSE(other.path().empty()) << "no writable directory on another host file system";
+  RunOptions options;
+  options.hostDrives['E'] = other.path().string();
+  ScriptedRun run(options);
+  ui::SaveCursorShape();
+  std::string big(100 * 1024, 'b');
+  run.WriteFile("Big Report.txt", big);
+  run.WriteFile("small.txt", "small");
+  run.script().Type("m").Type("  ").Key(keys::kEnter).Type("E:\\").Key(keys::kEnter);
+  run.script().Key(keys::kEnter).Type("q");  // closes the error of the big file
+  {
+    zent::testing::FileSizeLimit limit(64 * 1024);
+    FileManager();
+  }
+  EXPECT_TRUE(run.script().ScriptEmpty()) << run.Dump();
+  EXPECT_TRUE(run.script().Showed("\"ERROR\" Moving Big Report.txt => E:\\ ")) << run.Dump();
+  EXPECT_TRUE(run.script().Showed("TYPE: Disk Read/Write"));
+  EXPECT_EQ(run.ReadFile("Big Report.txt"), big) << "the source stays when its copy failed";
+  EXPECT_EQ(HostNames(other.path()), std::set<std::string>{"small.txt"}) << "no partial or temporary file";
+  EXPECT_EQ(run.ReadFile((other.path() / "small.txt").string()), "small");
+  EXPECT_FALSE(run.Exists("small.txt"));
 }
 
 TEST(WrittenNames, SparseFilesStaySparse) {

@@ -2,6 +2,7 @@
 // name travels with it into a directory), the target written beside the
 // file it replaces, the data copied hole for hole, and moves as host renames.
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +19,13 @@
 namespace zent::platform {
 namespace {
 
-// The step of a copy through the program, where the host cannot copy itself.
-constexpr size_t kCopyStep = 1u << 20;
+// The step of a copy through the program, where the host cannot copy
+// itself: small enough to stay in the processor's cache.
+constexpr size_t kCopyStep = 128u << 10;
 // The most one copy_file_range call is asked to do.
 constexpr size_t kRangeStep = 1u << 30;
+// The pieces a copy that is synced at its end hands to the disk as it goes.
+constexpr off_t kWriteBackStep = off_t{8} << 20;
 
 bool EndsInSeparator(std::string_view path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/' || (path.size() == 2 && path[1] == ':'));
@@ -35,13 +39,28 @@ uint16_t CopyErrorFromErrno(int err) {
 }
 
 // Copies [offset, offset + length) of `in` to the same place of `out`: by the
-// host (copy_file_range) while it can, else through a buffer of the copy's own.
+// host (copy_file_range, else sendfile) while it can, else through a buffer
+// of the copy's own.
 class RangeCopier {
  public:
-  RangeCopier(int in, int out) : in_(in), out_(out) {}
+  // `writeBack`: the copy is to be synced at its end, so the disk starts
+  // writing each piece as soon as it is copied instead of all at the sync.
+  RangeCopier(int in, int out, bool writeBack) : in_(in), out_(out), writeBack_(writeBack) {}
 
   // 0, 30 (read) or 39 (the target's disk full).
   uint16_t Copy(off_t offset, off_t length) {
+    if (!writeBack_) return CopyPiece(offset, length);
+    for (off_t done = 0; done < length;) {
+      off_t piece = std::min<off_t>(length - done, kWriteBackStep);
+      if (uint16_t code = CopyPiece(offset + done, piece); code != 0) return code;
+      sync_file_range(out_, offset + done, piece, SYNC_FILE_RANGE_WRITE);
+      done += piece;
+    }
+    return 0;
+  }
+
+ private:
+  uint16_t CopyPiece(off_t offset, off_t length) {
     off_t inAt = offset, outAt = offset;
     while (length > 0) {
       if (hostCopies_) {
@@ -56,6 +75,22 @@ class RangeCopier {
           return CopyErrorFromErrno(errno);
         hostCopies_ = false;
       }
+      if (kernelSends_) {
+        // Across file systems the kernel still moves the pages itself.
+        if (lseek(out_, outAt, SEEK_SET) != outAt) return CopyErrorFromErrno(errno);
+        off_t from = inAt;
+        ssize_t done = sendfile(out_, in_, &from, std::min<size_t>(length, kRangeStep));
+        if (done > 0) {
+          inAt += done;
+          outAt += done;
+          length -= done;
+          continue;
+        }
+        if (done == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return CopyErrorFromErrno(errno);
+        kernelSends_ = false;
+      }
       if (!buffer_) buffer_ = std::make_unique<char[]>(kCopyStep);
       ssize_t got = pread(in_, buffer_.get(), std::min<size_t>(length, kCopyStep), inAt);
       if (got < 0 && errno == EINTR) continue;
@@ -69,6 +104,7 @@ class RangeCopier {
     return 0;
   }
 
+ public:
   // Copies whatever follows `offset` until the source ends, through the
   // buffer (a file that grew, or one whose size tells nothing); the end reached.
   uint16_t CopyRest(off_t offset, off_t& end) {
@@ -97,7 +133,9 @@ class RangeCopier {
   }
 
   int in_, out_;
+  bool writeBack_;
   bool hostCopies_ = true;
+  bool kernelSends_ = true;
   std::unique_ptr<char[]> buffer_;
 };
 
@@ -201,7 +239,7 @@ uint16_t DosCopyData(uint16_t source, uint16_t target) {
   if (to->kind != HandleKind::kFile) return CopyToDevice(source, target);
   struct stat info {};
   if (fstat(from->fd, &info) != 0) return doserr::kReadFault;
-  RangeCopier copier(from->fd, to->fd);
+  RangeCopier copier(from->fd, to->fd, to->syncOnCommit && !to->replacement.empty());
   const off_t size = info.st_size;
   off_t position = 0;
   // The data of the source extent by extent; what lies between stays a hole.
