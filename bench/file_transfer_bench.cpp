@@ -49,27 +49,30 @@ void WriteDataFile(const fs::path& path, uint64_t bytes) {
   close(fd);
 }
 
+// The two directories of the run, with everything in them removed at exit.
 struct Places {
+  Places()
+      : fast(MadeDirectory("ZENT_BENCH_FAST_DIR", "/dev/shm")),
+        disk(MadeDirectory("ZENT_BENCH_DISK_DIR", fs::temp_directory_path())),
+        copyBytes(MiBSetting("ZENT_BENCH_COPY_MIB", 2048)),
+        moveBytes(MiBSetting("ZENT_BENCH_MOVE_MIB", 1024)) {
+    fs::create_directories(fast / "OUT");
+    fs::create_directories(disk / "OUT");
+  }
+  ~Places() {
+    std::error_code ec;
+    fs::remove_all(fast, ec);
+    fs::remove_all(disk, ec);
+  }
+  Places(const Places&) = delete;
+  Places& operator=(const Places&) = delete;
+
   fs::path fast, disk;
-  uint64_t copyBytes = 0, moveBytes = 0;
+  uint64_t copyBytes, moveBytes;
 };
 
 Places& ThePlaces() {
-  static Places places = [] {
-    Places p;
-    p.fast = MadeDirectory("ZENT_BENCH_FAST_DIR", "/dev/shm");
-    p.disk = MadeDirectory("ZENT_BENCH_DISK_DIR", fs::temp_directory_path());
-    p.copyBytes = MiBSetting("ZENT_BENCH_COPY_MIB", 2048);
-    p.moveBytes = MiBSetting("ZENT_BENCH_MOVE_MIB", 1024);
-    fs::create_directories(p.fast / "OUT");
-    fs::create_directories(p.disk / "OUT");
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(ThePlaces().fast, ec);
-      fs::remove_all(ThePlaces().disk, ec);
-    });
-    return p;
-  }();
+  static Places places;
   return places;
 }
 
