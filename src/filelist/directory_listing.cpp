@@ -10,13 +10,11 @@
 namespace zent::filelist {
 
 namespace {
-bool HasDirectoryPart(std::string_view mask) {
-  return mask.find('\\') != std::string_view::npos || mask.find(':') != std::string_view::npos;
-}
+bool HasDirectoryPart(std::string_view mask) { return mask.find_first_of("\\/:") != std::string_view::npos; }
 
-// The directory part of a path up to and including its last "\" (or the drive's ":").
+// The directory part of a path up to and including its last "\" or "/" (or the drive's ":").
 size_t DirectoryPartLength(std::string_view path) {
-  size_t cut = path.find_last_of("\\:");
+  size_t cut = path.find_last_of("\\/:");
   return cut == std::string_view::npos ? 0 : cut + 1;
 }
 
@@ -33,13 +31,29 @@ void SetPickPrefix(ListSettings& settings) {
   settings.mask = std::string_view(given).substr(DirectoryPartLength(given));
 }
 
-// A tag list takes the mask's path up to its last "\" as it stands.
+// A tag list takes the mask's path up to its last "\" or "/" as it stands.
 void SetTagPrefix(ListSettings& settings) {
   std::string given = settings.mask.str();
-  size_t slash = given.rfind('\\');
+  size_t slash = given.find_last_of("\\/");
   if (slash == std::string::npos) return;
   settings.dirPrefix = std::string_view(given).substr(0, slash + 1);
   settings.mask = std::string_view(given).substr(slash + 1);
+}
+
+// A list that shows directories offers the parent in every directory but a
+// root, also in one that cannot be read or went away: the way out of it.
+// (A directory that can be read lists its own "..".)
+void AddParentOfUnlistable(std::string_view dirPrefix) {
+  platform::SearchRec probe;
+  std::string prefix(dirPrefix);
+  if (platform::FindFirst(prefix + "*.*", platform::dosattr::kDirectory, probe) != platform::doserr::kPathNotFound)
+    return;
+  std::string full;
+  if (platform::FullPath(prefix + ".", full) != platform::doserr::kOk || full.size() <= 3) return;
+  platform::SearchRec parent;
+  parent.attr = platform::dosattr::kDirectory;
+  parent.name = "..";
+  AddEntry(parent);
 }
 }  // namespace
 
@@ -53,6 +67,9 @@ void BuildEntryList(std::string_view spec, ListKind kind) {
   FreeEntries();
   ScanEntries(state.settings.dirPrefix, state.settings.mask, state.settings.attrMask);
   if (state.settings.addDirectories) AddSubdirectories(state.settings.dirPrefix);
+  bool showsDirectories =
+      state.settings.addDirectories || (state.settings.attrMask & platform::dosattr::kDirectory) != 0;
+  if (showsDirectories && state.entryList.Count() == 0) AddParentOfUnlistable(state.settings.dirPrefix);
   SortEntries();
 }
 

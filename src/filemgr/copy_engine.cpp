@@ -1,8 +1,6 @@
 #include "filemgr/copy_engine.h"
 
-#include <sys/stat.h>
-
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -10,18 +8,22 @@
 #include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
-#include "runtime/io_result.h"
-#include "runtime/record_file.h"
+#include "ui/dialog_text.h"
 #include "ui/message_dialog.h"
 
 namespace zent::filemgr {
 namespace {
 
 constexpr int kNotePauseMs = 700;
+// The widest line of a message box.
+constexpr size_t kNoteWidth = 76;
+// What a source name keeps at least when a note is too wide.
+constexpr size_t kSourceNameWidth = 30;
 
 struct CopyEngineState {
-  std::array<uint8_t, kCopyBufferBytes> buffer{};
   runtime::Text<12> sourceName;
+  // The target as the note names it: the destination's directory and the
+  // target's own host name.
   runtime::Text<255> destinationName;
   bool copyOk = true;
   runtime::Text<15> failureKind = "None";
@@ -36,90 +38,89 @@ bool Fail(const char* kind) {
   return false;
 }
 
-// Steps 1 and 2 of both engine calls: the names, the directory form of the destination.
-void StartCall(std::string_view source, std::string_view destination) {
+// The directory part of a typed destination, up to its last "\", "/" or ":".
+std::string DirectoryPart(std::string_view destination) {
+  size_t cut = destination.find_last_of("\\/:");
+  return cut == std::string_view::npos ? std::string() : std::string(destination.substr(0, cut + 1));
+}
+
+// The target as a note names it: the typed directory and the name the file gets there.
+std::string ShownTarget(std::string_view destination, const platform::TransferTarget& target) {
+  if (target.device) return std::string(destination);
+  std::string directory = target.intoDirectory ? std::string(destination) : DirectoryPart(destination);
+  if (target.intoDirectory && !directory.empty() && directory.back() != '\\' && directory.back() != '/' &&
+      directory.back() != ':')
+    directory += '\\';
+  return directory + ui::DialogLiteral(target.shownName);
+}
+
+// "<verb> <source> => <target>", the names cut so that the line fits a box.
+std::string NoteText(std::string_view verb, std::string_view source, const std::string& target) {
+  std::string sourceText = ShownName(source, kNoteWidth);
+  size_t fixed = verb.size() + 4;  // the verb and " => "
+  if (fixed + sourceText.size() + target.size() > kNoteWidth) {
+    size_t room = kNoteWidth > fixed + target.size() ? kNoteWidth - fixed - target.size() : 0;
+    sourceText = ShownName(source, std::max(room, std::min(kSourceNameWidth, sourceText.size())));
+  }
+  // A target too long keeps its end, where the file's name is.
+  size_t left = kNoteWidth - std::min(kNoteWidth, fixed + sourceText.size());
+  std::string targetText = target;
+  if (targetText.size() > left) targetText = left > 3 ? "..." + target.substr(target.size() - (left - 3)) : "";
+  return std::string(verb) + sourceText + " => " + targetText;
+}
+
+// Names, note text and target of one engine call.
+struct Transfer {
+  platform::TransferTarget target;
+  uint16_t resolved = platform::doserr::kPathNotFound;
+  std::string note;
+};
+
+Transfer StartCall(std::string_view verb, std::string_view source, std::string_view destination) {
   CopyEngineState& engine = Engine();
   engine.copyOk = true;
   engine.failureKind = "None";
   engine.sourceName = source;
-  engine.destinationName = destination;
-  if (!engine.destinationName.empty() && engine.destinationName.view().back() == '\\')
-    engine.destinationName += engine.sourceName.view();
+  Transfer transfer;
+  transfer.resolved = platform::ResolveTransferTarget(engine.sourceName.view(), destination, transfer.target);
+  std::string shown = transfer.resolved == 0 ? ShownTarget(destination, transfer.target)
+                                             : std::string(destination) + std::string(source);
+  engine.destinationName = shown;
+  transfer.note = NoteText(verb, engine.sourceName.view(), shown);
+  return transfer;
 }
 
-// True when both DOS names lead to one host file (the same inode, also
-// through another spelling, an alias, a link or a relative path).
-bool SameFile(std::string_view first, std::string_view second) {
-  std::string firstHost, secondHost;
-  if (platform::HostPathOf(first, firstHost) != 0 || platform::HostPathOf(second, secondHost) != 0) return false;
-  struct stat a {
-  }, b{};
-  if (stat(firstHost.c_str(), &a) != 0 || stat(secondHost.c_str(), &b) != 0) return false;
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Opens the source for reading; false (nothing open) when it cannot be.
-bool OpenSource(runtime::RecordFile& source) {
-  runtime::Assign(source, Engine().sourceName.view());
-  uint8_t savedMode = runtime::FileMode();
-  runtime::FileMode() = 0;
-  runtime::Reset(source, 1);
-  runtime::FileMode() = savedMode;
-  return runtime::IOResult() == 0;
-}
-
-void CloseQuietly(runtime::RecordFile& file) {
-  runtime::Close(file);
-  runtime::IOResult();
-}
-
-// Opens the source and creates the destination; on failure nothing is left
-// open and the failure kind is set. A destination that is the source itself
-// is refused before anything is created, since creating it would empty the source.
-bool OpenBoth(runtime::RecordFile& source, runtime::RecordFile& target) {
-  if (!OpenSource(source)) return Fail("File Access");
-  const std::string& destination = Engine().destinationName.str();
-  if (SameFile(Engine().sourceName.view(), destination)) {
-    CloseQuietly(source);
-    return Fail("File Creation");
-  }
-  runtime::Assign(target, destination);
-  runtime::Rewrite(target, 1);
-  if (runtime::IOResult() != 0) {
-    CloseQuietly(source);
-    return Fail("File Creation");
-  }
-  return true;
-}
-
-// Copies every block; a read failure or a short write (disk full) deletes the
-// partial destination. Both files are closed afterwards either way.
-bool CopyBlocks(runtime::RecordFile& source, runtime::RecordFile& target) {
+// Copies the source to the target; a copy of its own shows the note (and
+// makes its pause) once both files are open, a move's fallback has shown it.
+// What is on disk if the program dies at any point: the source whole, an old
+// target whole until the last step's rename (the replacement synced before),
+// and a new target only once it is complete, synced too for a move, whose
+// source is deleted next (the temporary file beside it goes with the process
+// on an ending signal).
+bool CopyContents(const Transfer& transfer, bool forMove) {
   CopyEngineState& engine = Engine();
-  bool ok = true;
-  for (;;) {
-    uint32_t bytesRead = 0, bytesWritten = 0;
-    runtime::BlockRead(source, engine.buffer.data(), kCopyBufferBytes, bytesRead);
-    if (runtime::IOResult() != 0) {
-      ok = false;
-      break;
-    }
-    if (bytesRead == 0) break;
-    runtime::BlockWrite(target, engine.buffer.data(), bytesRead, bytesWritten);
-    if (runtime::IOResult() != 0 || bytesWritten < bytesRead) {
-      ok = false;
-      break;
-    }
+  uint16_t source = 0, target = 0;
+  if (platform::DosOpen(engine.sourceName.view(), platform::OpenMode::kRead, source) != 0) return Fail("File Access");
+  if (transfer.resolved != 0 || platform::IsTransferSource(engine.sourceName.view(), transfer.target) ||
+      platform::DosCreateCopy(source, transfer.target, forMove, target) != 0) {
+    platform::DosClose(source);
+    return Fail("File Creation");
   }
-  runtime::Close(target);
-  // A close that fails loses what was written: the copy is not whole.
-  if (runtime::IOResult() != 0) ok = false;
-  if (!ok) {
-    runtime::Erase(target);
-    runtime::IOResult();
+  if (!forMove) {
+    ShowProgressNote(transfer.note);
+    runtime::Delay(kNotePauseMs);
   }
-  CloseQuietly(source);
-  return ok ? true : Fail("Disk Read/Write");
+  uint16_t code = platform::DosCopyData(source, target);
+  if (code != 0) {
+    platform::DosClose(target);  // takes the unfinished copy with it
+    platform::DosClose(source);
+    return Fail("Disk Read/Write");
+  }
+  code = transfer.target.device ? platform::DosClose(target) : platform::DosCommitReplacement(target);
+  platform::DosClose(source);
+  if (code == platform::doserr::kAccessDenied) return Fail("File Creation");
+  if (code != 0) return Fail("Disk Read/Write");
+  return true;
 }
 
 }  // namespace
@@ -130,28 +131,21 @@ void StartupMemoryCheck() {
 }
 
 bool CopyFile(std::string_view source, std::string_view destination) {
-  runtime::IoCheckScope unchecked(false);
-  StartCall(source, destination);
-  CopyEngineState& engine = Engine();
-  runtime::RecordFile sourceFile(1), targetFile(1);
-  if (!OpenBoth(sourceFile, targetFile)) return false;
-  ShowProgressNote("Copying " + engine.sourceName.str() + " => " + engine.destinationName.str());
-  runtime::Delay(kNotePauseMs);
-  return CopyBlocks(sourceFile, targetFile);
+  Transfer transfer = StartCall("Copying ", source, destination);
+  return CopyContents(transfer, false);
 }
 
 bool MoveFile(std::string_view source, std::string_view destination) {
-  runtime::IoCheckScope unchecked(false);
-  StartCall(source, destination);
+  Transfer transfer = StartCall("Moving ", source, destination);
   CopyEngineState& engine = Engine();
-  ShowProgressNote("Moving " + engine.sourceName.str() + " => " + engine.destinationName.str());
+  ShowProgressNote(transfer.note);
   runtime::Delay(kNotePauseMs);
-  if (platform::DosRename(engine.sourceName.view(), engine.destinationName.view()) == 0) return engine.copyOk;
-  // Refused (another drive, an existing target, ...): copy, then delete the source.
+  if (transfer.resolved == 0 && platform::DosMoveFile(engine.sourceName.view(), transfer.target) == 0)
+    return engine.copyOk;
+  // The host cannot rename there (another file system, an existing target):
+  // copy, and delete the source only once the copy is complete and synced.
   engine.failureKind = "File Access";
-  runtime::RecordFile sourceFile(1), targetFile(1);
-  if (!OpenBoth(sourceFile, targetFile)) return false;
-  if (!CopyBlocks(sourceFile, targetFile)) return false;
+  if (!CopyContents(transfer, true)) return false;
   if (platform::DosDelete(engine.sourceName.view()) != 0) return Fail("File Access");
   return engine.copyOk;
 }

@@ -14,6 +14,9 @@
 namespace zent::filemgr {
 namespace {
 
+// The widest line of the error box.
+constexpr size_t kErrorLineWidth = 76;
+
 struct TransferKind {
   const char* helpText;
   size_t helpWidth;
@@ -75,7 +78,9 @@ void RunTransfer(const TransferKind& kind) {
     return;
   }
   std::string destination = runtime::TrimRight(typed);
-  if (kind.needsTrailingBackslash && (destination.empty() || destination.back() != '\\')) {
+  // "/" ends a directory as "\" does.
+  if (kind.needsTrailingBackslash &&
+      (destination.empty() || (destination.back() != '\\' && destination.back() != '/'))) {
     ShowFileError("Moving File", "No Trailing \\");
     EndTransfer();
     return;
@@ -83,8 +88,12 @@ void RunTransfer(const TransferKind& kind) {
   ui::HideCursor();
   for (state.fileNumber = 1; state.fileNumber <= state.filesToDo; ++state.fileNumber) {
     runtime::Text<12> name = filelist::NextTaggedName();
-    if (!kind.transfer(name.view(), destination))
-      ShowFileError(kind.verb + name.str() + " => " + destination, FailureKind().view());
+    if (!kind.transfer(name.view(), destination)) {
+      // The error box names the file by its host name, as wide as the line leaves room for.
+      size_t used = std::string_view("\"ERROR\" ").size() + std::string_view(kind.verb).size() + 4 + destination.size();
+      std::string shown = ShownName(name.view(), kErrorLineWidth > used ? kErrorLineWidth - used : 0);
+      ShowFileError(kind.verb + shown + " => " + destination, FailureKind().view());
+    }
   }
   toolkit::SetCursorShape(toolkit::InsertModeCursorShape());
   EndTransfer();

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 
 #include "filemgr/file_manager_state.h"
+#include "platform/dos/dos.h"
 #include "platform/machine/machine.h"
 #include "runtime/exit_chain.h"
 #include "toolkit/colors.h"
+#include "ui/dialog_text.h"
 #include "ui/message_dialog.h"
 
 namespace zent::filemgr {
@@ -50,6 +53,12 @@ void DropProgressNote() {
   if (!FmState().progressNoteKept) return;
   ui::CloseStayOnDialog();
   FmState().progressNoteKept = false;
+}
+
+std::string ShownName(std::string_view dosName, size_t width) {
+  std::string host = platform::HostNameOf(dosName);
+  if (host.empty() || host == dosName) return std::string(dosName);
+  return runtime::CutWithEllipsis(ui::DialogLiteral(host), std::max(width, dosName.size()));
 }
 
 void SetEntryColors() {

@@ -3,6 +3,7 @@
 // line, and the error dialog.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/text.h"
@@ -44,6 +45,11 @@ uint8_t FmDialog(std::string_view text, std::string_view companion);
 // A kept note ("Copying ..."): stays on screen until the next dialog.
 void ShowProgressNote(std::string_view text);
 void DropProgressNote();
+
+// A file as questions, notes and error boxes name it: its host name where
+// that differs from its DOS name (cut to `width`, never below the DOS name's
+// length), else the DOS name.
+std::string ShownName(std::string_view dosName, size_t width);
 
 // Text colours the operations set before their dialogs and after them.
 void SetEntryColors();   // black on light grey, highlight yellow on black; field yellow on black

@@ -16,6 +16,11 @@ namespace zent::filemgr {
 namespace {
 
 constexpr int kDeleteNotePauseMs = 500;
+// The widest line of a message box.
+constexpr size_t kLineWidth = 76;
+
+// The file's name in a line that holds `fixed` more characters.
+std::string NameIn(std::string_view name, size_t fixed) { return ShownName(name, kLineWidth - fixed); }
 
 // Tags the files of an operation and shows their count; false when none was tagged.
 bool TagForOperation() {
@@ -57,7 +62,7 @@ void RenameOne(std::string_view name) {
   FileManagerState& state = FmState();
   std::string newName;
   SetEntryColors();
-  FmDialog("Rename: " + std::string(name) + " To: ;;ESC to Abort! CENTERTEXT", ui::DlgMode(ui::DlgKeepOpenCursor));
+  FmDialog("Rename: " + NameIn(name, 13) + " To: ;;ESC to Abort! CENTERTEXT", ui::DlgMode(ui::DlgKeepOpenCursor));
   toolkit::DefineTextField(ui::DialogBoxLeft() + 8, ui::DialogBoxTop() + 2, "", &newName, 12);
   toolkit::SetPicture("@K");
   toolkit::ReadResult result = toolkit::ReadFields();
@@ -70,7 +75,7 @@ void RenameOne(std::string_view name) {
     state.renameAborted = true;
     return;
   }
-  if (platform::DosRename(name, newName) != 0) ShowFileError("Renaming File! => " + std::string(name), "File Access");
+  if (platform::DosRename(name, newName) != 0) ShowFileError("Renaming File! => " + NameIn(name, 26), "File Access");
   SetRestingField();
 }
 
@@ -100,11 +105,11 @@ void DeleteItem() {
 
 void DeleteOne(std::string_view name) {
   bool go = true;
-  if (FmState().confirmEach) go = FmDialog("Dlelte (" + std::string(name) + ") ? (Y/N)", "YN") == 'Y';
+  if (FmState().confirmEach) go = FmDialog("Dlelte (" + NameIn(name, 18) + ") ? (Y/N)", "YN") == 'Y';
   if (go) {
-    FmDialog("Deleting => " + std::string(name), ui::DlgMode(ui::DlgKeepOpenCursor));
+    FmDialog("Deleting => " + NameIn(name, 12), ui::DlgMode(ui::DlgKeepOpenCursor));
     runtime::Delay(kDeleteNotePauseMs);
-    if (platform::DosDelete(name) != 0) ShowFileError("Deleting File! => " + std::string(name), "File Access");
+    if (platform::DosDelete(name) != 0) ShowFileError("Deleting File! => " + NameIn(name, 26), "File Access");
   }
   // Removes the "Deleting => " note when it is still shown.
   ui::CloseStayOnDialog();

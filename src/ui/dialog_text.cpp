@@ -43,6 +43,16 @@ DialogOptions TakeDialogOptions(std::string_view text) {
   return options;
 }
 
+std::string DialogLiteral(std::string_view text) {
+  std::string literal(text);
+  for (char& c : literal)
+    if (c == ';' || static_cast<uint8_t>(c) <= 5) c = '?';
+  std::string lower = runtime::LowerCase(literal);
+  for (size_t at = lower.find(kTimeoutWord); at != std::string::npos; at = lower.find(kTimeoutWord, at + 1))
+    literal[at + kTimeoutWord.size() - 1] = '?';
+  return literal;
+}
+
 std::vector<std::string> SplitDialogLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;

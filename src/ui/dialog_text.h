@@ -22,6 +22,11 @@ struct DialogOptions {
 // deletes them from the text; "timeout=" without a digit after it stays.
 DialogOptions TakeDialogOptions(std::string_view text);
 
+// A text (a file's host name) to stand in a dialog text as it reads: the
+// characters the text language would act on ("；" line breaks, the colour
+// codes 0-5, the "=" of a "timeout=" word) shown as "?".
+std::string DialogLiteral(std::string_view text);
+
 // The lines between ";" separators, each cut at 76 characters.
 std::vector<std::string> SplitDialogLines(std::string_view text);
 

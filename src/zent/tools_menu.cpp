@@ -15,12 +15,15 @@
 #include "platform/machine/machine.h"
 #include "runner/swap_runner.h"
 #include "runtime/exit_chain.h"
+#include "runtime/text.h"
 #include "toolkit/colors.h"
 #include "toolkit/console.h"
 #include "toolkit/frames.h"
 #include "ui/bar_menu.h"
 #include "ui/bar_menu_items.h"
 #include "ui/clock.h"
+#include "ui/dialog_text.h"
+#include "ui/message_dialog.h"
 #include "ui/string_menu.h"
 #include "ui/string_menu_layout.h"
 #include "zent/main_menu.h"
@@ -114,15 +117,40 @@ bool IsBackup(const std::string& hostName) {
   return true;
 }
 
+// Why a backup stayed, for the note at the end.
+std::string KeptBecause(uint16_t code, uint8_t attr) {
+  if (code == platform::doserr::kAccessDenied && (attr & platform::dosattr::kReadOnly) != 0) return "read-only";
+  if (code == platform::doserr::kAccessDenied) return "access denied";
+  if (code == platform::doserr::kFileNotFound) return "gone meanwhile";
+  return "DOS error " + std::to_string(code);
+}
+
+// Deletes the backups one by one; one that cannot be deleted is kept and the
+// others go on, and a note at the end names what was kept and why.
 void DeleteBackups() {
+  constexpr size_t kNoteWidth = 76;
+  constexpr size_t kNamedAtMost = 10;
+  std::vector<std::string> kept;
+  size_t keptCount = 0;
   platform::SearchRec rec;
   for (uint16_t code = platform::FindFirst("*.BAK", platform::dosattr::kArchive, rec); code == platform::doserr::kOk;
        code = platform::FindNext(rec)) {
     if (!IsBackup(rec.hostName)) continue;
     WriteAt("Deleting: " + rec.name + std::string(42, ' '), 2, Run().helpRow, toolkit::PromptColor());
     runtime::Delay(200);
-    if (uint16_t failed = platform::DosDelete(rec.name); failed != platform::doserr::kOk) runtime::RunErrorHalt(failed);
+    uint16_t failed = platform::DosDelete(rec.name);
+    if (failed == platform::doserr::kOk) continue;
+    if (++keptCount > kNamedAtMost) continue;
+    std::string why = " (" + KeptBecause(failed, rec.attr) + ")";
+    std::string name = platform::HostNameOf(rec.name);
+    if (name.empty()) name = rec.name;
+    kept.push_back(runtime::CutWithEllipsis(ui::DialogLiteral(name), kNoteWidth - why.size()) + why);
   }
+  if (keptCount == 0) return;
+  std::string text = "Kept " + std::to_string(keptCount) + " backup file(s) that could not be deleted:";
+  for (const std::string& line : kept) text += ";" + line;
+  if (keptCount > kept.size()) text += ";... and " + std::to_string(keptCount - kept.size()) + " more";
+  ui::MessageDialog(text, ui::DlgMode(ui::DlgAnyKeyScroll));
 }
 
 // The screen a child gets: normal colours, no clock, cleared, a visible cursor.

@@ -57,6 +57,16 @@ TEST_F(AttributeListing, AttributeWordsSelectTheEntries) {
   }
 }
 
+TEST_F(AttributeListing, ASlashSeparatesTheMasksDirectoryAsABackslashDoes) {
+  for (ListKind kind : {ListKind::kPick, ListKind::kTag}) {
+    for (const char* mask : {"DOCS\\*.TXT", "DOCS/*.TXT", "docs/*.txt", "../WORK/DOCS/*.*"}) {
+      BuildEntryList(mask, kind);
+      EXPECT_EQ(ListedNames(), std::vector<std::string>{"IN.TXT"}) << mask;
+      EXPECT_NE(CurrentListSettings().dirPrefix.view(), "") << mask;
+    }
+  }
+}
+
 TEST_F(AttributeListing, RootHasNoParentEntry) {
   ASSERT_EQ(platform::ChangeDir("C:\\"), 0);
   BuildEntryList("*.* DIRECTORY", ListKind::kPick);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include <ctime>
 
@@ -266,6 +270,57 @@ TEST(PickFile, EmptyListShowsTheNoFilesBoxUntilEsc) {
   run.script().Wait(200).Click(12, 4, platform::MouseButton::kRight);
   EXPECT_EQ(PickFile("*.*"), "");
   EXPECT_EQ(run.Rows(), before);
+}
+
+// The directory list where the current directory cannot be listed: the
+// parent alone, and choosing it leads out.
+std::vector<std::string> DirectoryListOfTheCurrentDirectory(ScriptedRun& run, std::string& chosen) {
+  SetPickWindow(10, 3, 40, 14, 1, "");
+  std::vector<std::string> shot;
+  toolkit::HotKeySet() = {191};
+  SetListHotKeyProc([&] { shot = Block(run, 10, 3, 40, 5); });
+  run.script().Key(keys::F(5)).Key(keys::kEnter);
+  chosen = std::string(PickFile("*.* DIRECTORY").view());
+  return shot;
+}
+
+const std::vector<std::string> kParentAlone = {"┌────────────────┐             ", "│ [..]           │             ",
+                                               "└────────────────┘             "};
+
+TEST(PickFile, ADirectoryRemovedMeanwhileStillOffersTheParent) {
+  ScriptedRun run;
+  WriteFiles(run, {"Gone Room/X.TXT"});
+  ASSERT_EQ(platform::ChangeDir("GONE_R~1"), 0);
+  std::filesystem::remove_all(run.root() / "Gone Room");
+  std::string chosen;
+  EXPECT_EQ(DirectoryListOfTheCurrentDirectory(run, chosen), kParentAlone);
+  EXPECT_EQ(chosen, "..");
+  ASSERT_EQ(platform::ChangeDir(chosen), 0);
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2");
+}
+
+TEST(PickFile, ADirectoryThatCannotBeReadStillOffersTheParent) {
+  // An execute-only directory (0711 of another owner, here 0111 of the user's
+  // own) can be entered but not read; root reads every directory, so the
+  // test runs as another user.
+  EXPECT_EXIT(
+      {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        bool ok = true;
+        {
+          ScriptedRun run;
+          WriteFiles(run, {"Execute Only/X.TXT"});
+          std::filesystem::permissions(run.root() / "Execute Only", std::filesystem::perms(0111));
+          ok = platform::ChangeDir("EXECUT~1") == 0;
+          std::string chosen;
+          std::vector<std::string> shot = DirectoryListOfTheCurrentDirectory(run, chosen);
+          ok = ok && shot == kParentAlone && chosen == "..";
+          for (const std::string& row : shot) std::fprintf(stderr, "%s\n", row.c_str());
+          std::fprintf(stderr, "chosen: %s\n", chosen.c_str());
+        }
+        _exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -63,8 +63,10 @@ TEST_F(AliasedTagsTest, MoveTakesExactlyTheTaggedFiles) {
   RunFileManager();
   EXPECT_FALSE(Showed("ERROR")) << run.Dump();
   EXPECT_EQ(HostNames(run.root()), (std::set<std::string>{"DEST", "long name two.txt"}));
-  EXPECT_EQ(run.ReadFile("DEST/LONG_N~1.TXT"), "long name one.txt");
-  EXPECT_EQ(run.ReadFile("DEST/LONG_N~2.TXT"), "long name three.txt");
+  // The files keep their own names in the directory they are moved to.
+  EXPECT_EQ(HostNames(run.root() / "DEST"), (std::set<std::string>{"long name one.txt", "long name three.txt"}));
+  EXPECT_EQ(run.ReadFile("DEST/long name one.txt"), "long name one.txt");
+  EXPECT_EQ(run.ReadFile("DEST/long name three.txt"), "long name three.txt");
 }
 
 TEST_F(AliasedTagsTest, RenameRenamesExactlyTheTaggedFiles) {
@@ -72,7 +74,7 @@ TEST_F(AliasedTagsTest, RenameRenamesExactlyTheTaggedFiles) {
   run.script().Type("r").Type("  ").Key(keys::kEnter);
   run.script().Type("FIRST.TXT").Key(keys::kEnter).Type("SECOND.TXT").Key(keys::kEnter).Type("q");
   RunFileManager();
-  EXPECT_TRUE(Showed("Rename: LONG_N~2.TXT To:")) << run.Dump();
+  EXPECT_TRUE(Showed("Rename: long name three.txt To:")) << run.Dump();
   EXPECT_FALSE(Showed("ERROR"));
   EXPECT_EQ(run.ReadFile("FIRST.TXT"), "long name one.txt");
   EXPECT_EQ(run.ReadFile("SECOND.TXT"), "long name three.txt");

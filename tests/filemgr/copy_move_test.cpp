@@ -54,17 +54,32 @@ TEST_F(CopyMoveTest, CopyingTwoFilesToOneNameLeavesTheOneFetchedLast) {
   EXPECT_EQ(toolkit::WindowDepth(), 0);
 }
 
-TEST_F(CopyMoveTest, ADirectoryNameWithoutBackslashFailsEveryFileAsFileCreation) {
+TEST_F(CopyMoveTest, AnExistingDirectoryNamedWithoutBackslashTakesTheFiles) {
   run.WriteFile("A.TXT", "alpha");
   run.WriteFile("B.TXT", "beta");
   fs::create_directory(run.root() / "BACKUP");
-  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP").Key(keys::kEnter);
-  run.script().Key(keys::kEnter).Key(keys::kEnter).Type("q");
+  run.script().Type("c").Type("  ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP").Key(keys::kEnter).Type("q");
   RunFileManager();
-  EXPECT_TRUE(Showed("\"ERROR\" Copying A.TXT => C:\\WORK_F~2\\BACKUP "));
-  EXPECT_TRUE(Showed("\"ERROR\" Copying B.TXT => C:\\WORK_F~2\\BACKUP "));
-  EXPECT_TRUE(fs::is_directory(run.root() / "BACKUP"));
-  EXPECT_TRUE(fs::is_empty(run.root() / "BACKUP"));
+  EXPECT_FALSE(Showed("ERROR"));
+  EXPECT_TRUE(Showed("Copying B.TXT => C:\\WORK_F~2\\BACKUP\\B.TXT"));
+  EXPECT_EQ(run.ReadFile("BACKUP/A.TXT"), "alpha");
+  EXPECT_EQ(run.ReadFile("BACKUP/B.TXT"), "beta");
+}
+
+TEST_F(CopyMoveTest, ANoteNamesTheFileByItsHostNameCutToFitTheBox) {
+  const std::string name = "A very long report name that goes on and on past any box width for sure.txt";
+  run.WriteFile(name, "long");
+  fs::create_directory(run.root() / "BACKUP");
+  run.script().Type("c").Type(" ").Key(keys::kEnter).Type("C:\\WORK_F~2\\BACKUP\\").Key(keys::kEnter).Type("q");
+  RunFileManager();
+  EXPECT_EQ(run.ReadFile("BACKUP/" + name), "long");
+  // The source keeps its first characters, the target its end, where its name is.
+  std::string target = "C:\\WORK_F~2\\BACKUP\\" + name;
+  std::string note = "Copying " + name.substr(0, 27) + "... => ..." + target.substr(target.size() - 31);
+  ASSERT_EQ(note.size(), 76u);
+  int shown = FrameShowing("Copying A very");
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(FrameRow(run.script().Frames()[shown], 11), "\u2551 " + note + " \u2551");
 }
 
 TEST_F(CopyMoveTest, EscAtTheDestinationCopiesNothingAndClearsTheCount) {

@@ -34,6 +34,7 @@ ScriptedRun::ScriptedRun(RunOptions options) {
     fs::create_directories(p);
     config.drives[letter] = p.string();
   }
+  for (const auto& [letter, host] : options.hostDrives) config.drives[letter] = host;
   config.heapBytes = options.heapBytes;
   config.emsPresent = options.ems;
   config.xmsPresent = options.xms;

@@ -2,6 +2,7 @@
 // a scripted host, and the screen read back as text and attributes.
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct RunOptions {
   bool ems = true, xms = true;
   // Extra drives: letter -> subdirectory of the temporary root made for it.
   std::vector<char> extraDrives;
+  // Drives mapped to host paths as given (another file system, a path that
+  // is not there); nothing is made or removed for them.
+  std::map<char, std::string> hostDrives;
   std::vector<std::string> environment = {"PATH=", "COMSPEC=/bin/sh"};
   // HOME in the environment: C:\USERS_~1 ("Users Home", HomePath()), where
   // the configuration directory goes. Without a home the programs make no

@@ -87,3 +87,33 @@ TEST(Startup, LittleFreeMemoryShowsTheNoteAndGoesOn) {
 
 }  // namespace
 }  // namespace zent::app
+
+namespace zent::app {
+namespace {
+
+TEST(Startup, ADriveThatCannotBeReachedIsABadDirectory) {
+  struct Case {
+    const char* what;
+    std::string root;  // relative to the run's temporary directory, or absolute
+  } cases[] = {
+      {"a root that does not exist", "/nonexistent zent drive"},
+      {"a device", "/dev/null"},
+      {"a regular file", "plain file"},
+      {"a relative path to nothing", "no such dir/below"},
+  };
+  for (const Case& c : cases) {
+    for (const char* argument : {"D:", "D:\\", "D:\\SUB"}) {
+      testing::RunOptions options;
+      options.hostDrives['D'] = c.root;
+      testing::ScriptedRun run(options);
+      run.WriteFile("plain file", "x");
+      EXPECT_EQ(RunZent({argument}), 0) << c.what << " " << argument;
+      EXPECT_TRUE(run.script().Showed("Invalid Directory or Command!")) << c.what << " " << argument << run.Dump();
+      EXPECT_FALSE(run.script().Showed("An ERROR has occured!")) << c.what << " " << argument;
+      EXPECT_EQ(platform::GetCurrentDrive(), 'C') << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zent::app

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/dos/dos.h"
 #include "platform/exec/environment.h"
 #include "platform/exec/exec.h"
@@ -143,6 +145,33 @@ TEST(ToolsMenu, DeleteBackupsErasesBakFilesAndReopensTheMenu) {
   EXPECT_FALSE(run.Exists("B.BAK"));
   EXPECT_TRUE(run.Exists("KEEP.TXT"));
   EXPECT_TRUE(run.script().Showed("Deleting: A.BAK" + std::string(42, ' ')));
+  EXPECT_EQ(run.Cells(4, 44, 64), "Change Current Dir  ►") << "the Tools menu is open again\n" << run.Dump();
+}
+
+TEST(ToolsMenu, DeleteBackupsKeepsAReadOnlyBackupDeletesTheOthersAndSaysWhy) {
+  testing::ScriptedRun run;
+  run.WriteFile("A.BAK", "a");
+  run.WriteFile("Old Report.bak", "kept");
+  run.WriteFile("Z.BAK", "z");
+  std::filesystem::permissions(run.root() / "Old Report.bak", std::filesystem::perms::owner_read);
+  // A key closes the note; the Tools menu opens again.
+  run.script().Type("t").Type("d").Wait(1000).Type("x").Wait(100);
+  RunUntilWaiting();
+  EXPECT_FALSE(run.Exists("A.BAK"));
+  EXPECT_FALSE(run.Exists("Z.BAK")) << "the backup after the one kept is deleted too";
+  EXPECT_EQ(run.ReadFile("Old Report.bak"), "kept");
+  int note = -1;
+  const auto& frames = run.script().Frames();
+  for (size_t i = 0; i < frames.size() && note < 0; ++i)
+    if (frames[i].find("Kept 1 backup file(s)") != std::string::npos) note = static_cast<int>(i);
+  ASSERT_GE(note, 0) << run.Dump();
+  std::vector<std::string> rows;
+  std::istringstream lines(frames[static_cast<size_t>(note)]);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("Kept 1") != std::string::npos || line.find("Old Report") != std::string::npos) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 2u) << frames[static_cast<size_t>(note)];
+  EXPECT_NE(rows[0].find("║ Kept 1 backup file(s) that could not be deleted: ║"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[1].find("║ Old Report.bak (read-only)"), std::string::npos) << rows[1];
   EXPECT_EQ(run.Cells(4, 44, 64), "Change Current Dir  ►") << "the Tools menu is open again\n" << run.Dump();
 }
 

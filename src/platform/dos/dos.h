@@ -16,7 +16,8 @@ namespace doserr {
 constexpr uint16_t kOk = 0, kInvalidFunction = 1, kFileNotFound = 2, kPathNotFound = 3, kTooManyOpenFiles = 4,
                    kAccessDenied = 5, kInvalidHandle = 6, kNotEnoughMemory = 8, kBadEnvironment = 10, kBadFormat = 11,
                    kInvalidAccess = 12, kInvalidDrive = 15, kCurrentDirectory = 16, kNotSameDevice = 17,
-                   kNoMoreFiles = 18, kWriteProtect = 19, kReadFault = 30, kGeneralFailure = 31, kFileExists = 80;
+                   kNoMoreFiles = 18, kWriteProtect = 19, kReadFault = 30, kGeneralFailure = 31, kDiskFull = 39,
+                   kFileExists = 80;
 }
 
 // File attribute bits.
@@ -52,7 +53,8 @@ struct SearchRec {
 // Current drive as a letter 'A'..'Z'.
 char GetCurrentDrive();
 // Selects a drive and moves the process to its current directory; false
-// (nothing changed) when the drive does not exist.
+// (nothing changed) when the drive does not exist or its root cannot be
+// entered (not there, not a directory).
 bool SetCurrentDrive(char letter);
 // `letter` in either case; 0 is the current drive.
 bool DriveExists(char letter);
@@ -199,6 +201,52 @@ uint16_t DosSetDeviceInfo(uint16_t handle, uint16_t info);
 uint16_t DosRename(std::string_view from, std::string_view to);
 // 2 / 3 when missing, 5 for a read-only file, a directory or a device.
 uint16_t DosDelete(std::string_view path);
+
+// --- Copies and moves ---
+// Where a copy or move of a file lands. A destination ending in "\" or "/"
+// (or a bare "D:"), or naming an existing directory, is a directory: the
+// target is the source's own host name in it, never its DOS name or alias,
+// which may be another file's there, and a file of exactly that host name
+// standing there is the target. Any other destination names the target by
+// the name rule. A device name (PRN, NUL) is the device.
+struct TransferTarget {
+  char drive = 0;
+  std::string host;       // host path of the target
+  std::string shownName;  // its last component as names are shown (CP437)
+  bool intoDirectory = false;
+  bool device = false;
+  bool exists = false;  // a file (or a link to one) stands at the target now
+};
+// 0; 2 / 3 for a missing source; 3 for a missing directory or a wildcard
+// name; 5 for a name two host entries answer to, or a drive's root; 15.
+uint16_t ResolveTransferTarget(std::string_view source, std::string_view destination, TransferTarget& target);
+// True when the source and the target are one host file (also through a
+// link, another spelling or a second hard link).
+bool IsTransferSource(std::string_view source, const TransferTarget& target);
+// Starts the copy of an open source file to a target: a temporary file in
+// the target's directory (beside a link's final target, so that the link
+// stays). Its permissions are the old target's where one exists, else the
+// source's bits plus the owner's write bit, less setuid and setgid, under
+// the umask: never more open than the source. DosCommitReplacement puts it
+// in place once complete (never over a file that appeared meanwhile where
+// none stood), synced first where it replaces a file or where `durable` asks
+// for it (a move, which deletes its source next); any other way out removes
+// it, an ending signal included, so an existing target stays whole until its
+// replacement is.
+// For a device target the device's handle. 5 for a read-only or directory
+// target; 3, 4, 15 as DosCreate.
+uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, bool durable, uint16_t& handle);
+// Copies the source's bytes from its start to the target handle: holes of
+// the source stay holes, and the host copies in large steps (within one file
+// system without the data passing through the program). 0; 30 for a read
+// failure; 39 when the target's disk is full (or its size limit reached).
+uint16_t DosCopyData(uint16_t source, uint16_t target);
+// Moves a file by a host rename, whatever the drive letters, when source
+// and target lie on one host file system and nothing stands at the target:
+// name, inode, times and mode stay. 17 when the host cannot rename there
+// (another file system), 5 when the target exists or is a root, 2 / 3 / 15
+// as DosRename.
+uint16_t DosMoveFile(std::string_view source, const TransferTarget& target);
 
 // --- Host bridge ---
 // The DOS error code for an errno value.

@@ -147,6 +147,10 @@ bool SetCurrentDrive(char letter) {
   letter = DriveLetter(letter);
   auto found = dos.drives.find(letter);
   if (found == dos.drives.end()) return false;
+  // A drive whose root cannot be entered (not there, not a directory) cannot be reached.
+  struct stat root {};
+  if (stat(found->second.root.c_str(), &root) != 0 || !S_ISDIR(root.st_mode) || (root.st_mode & S_IXUSR) == 0)
+    return false;
   dos.currentDrive = letter;
   if (chdir(CurrentHostDir(letter).c_str()) != 0) {
     // The directory went away meanwhile: the drive falls back to its root.

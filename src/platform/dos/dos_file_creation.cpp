@@ -13,25 +13,13 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
 #include "platform/dos/dos_paths.h"
+#include "platform/dos/dos_replacement.h"
+#include "platform/machine/ending_signal_files.h"
 
 namespace zent::platform {
 namespace {
 
 constexpr mode_t kPrivateMode = 0600;
-
-mode_t CurrentUmask() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
-// The file a host path stands for: a link's final target, so that the link
-// survives a replacement; the path itself when nothing (or a dangling link) is there.
-std::string FinalTarget(const std::string& hostPath) {
-  char resolved[PATH_MAX];
-  if (realpath(hostPath.c_str(), resolved) == nullptr) return hostPath;
-  return resolved;
-}
 
 std::string DirectoryOf(const std::string& hostPath) {
   size_t slash = hostPath.rfind('/');
@@ -40,7 +28,68 @@ std::string DirectoryOf(const std::string& hostPath) {
 
 std::string NameOf(const std::string& hostPath) { return hostPath.substr(hostPath.rfind('/') + 1); }
 
+// Makes the entry renamed into a directory last through a crash.
+void SyncDirectory(const std::string& directory) {
+  int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Puts a replacement in place: over the old file, or, where none stood,
+// without replacing one that appeared meanwhile.
+int PutInPlace(const HandleSlot& slot) {
+  if (slot.replacesExisting) return rename(slot.replacement.c_str(), slot.replaces.c_str());
+  if (renameat2(AT_FDCWD, slot.replacement.c_str(), AT_FDCWD, slot.replaces.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without no-replace renames: a link fails where a name stands.
+  if (link(slot.replacement.c_str(), slot.replaces.c_str()) != 0) return -1;
+  unlink(slot.replacement.c_str());
+  return 0;
+}
+
 }  // namespace
+
+std::string FinalTarget(const std::string& hostPath) {
+  char resolved[PATH_MAX];
+  if (realpath(hostPath.c_str(), resolved) == nullptr) return hostPath;
+  return resolved;
+}
+
+mode_t CurrentUmask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+uint16_t StartReplacement(const std::string& target, mode_t mode, bool replacesExisting, char drive, uint16_t& handle) {
+  uint16_t free = 0;
+  if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
+  std::string temporary = DirectoryOf(target) + "/." + NameOf(target) + ".XXXXXX";
+  int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  // Listed before anything is written, so that an ending signal takes it along.
+  int entry = RemoveHostFileAtEndingSignal(temporary);
+  if (fchmod(fd, mode) != 0) {
+    int error = errno;
+    close(fd);
+    unlink(temporary.c_str());
+    ForgetAtEndingSignal(entry);
+    return DosErrorFromErrno(error);
+  }
+  uint16_t code = Dos().handles.AdoptFile(fd, drive, handle);
+  if (code != 0) {
+    unlink(temporary.c_str());
+    ForgetAtEndingSignal(entry);
+    return code;
+  }
+  HandleSlot& slot = Dos().handles.Slot(handle);
+  slot.replacement = temporary;
+  slot.replaces = target;
+  slot.replacesExisting = replacesExisting;
+  slot.endingSignalEntry = entry;
+  return 0;
+}
 
 uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle) {
   if (IsDevicePath(path)) return doserr::kAccessDenied;
@@ -76,36 +125,21 @@ uint16_t DosCreateReplacement(std::string_view path, uint16_t& handle) {
   struct stat before {};
   bool existed = stat(target.c_str(), &before) == 0;
   if (existed && (S_ISDIR(before.st_mode) || (before.st_mode & S_IWUSR) == 0)) return doserr::kAccessDenied;
-  uint16_t free = 0;
-  if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
-  std::string temporary = DirectoryOf(target) + "/." + NameOf(target) + ".XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno);
   mode_t mode = existed ? before.st_mode & 07777 : 0666 & ~CurrentUmask();
-  if (fchmod(fd, mode) != 0) {
-    int error = errno;
-    close(fd);
-    unlink(temporary.c_str());
-    return DosErrorFromErrno(error);
-  }
-  uint16_t code = Dos().handles.AdoptFile(fd, resolved.drive, handle);
-  if (code != 0) {
-    unlink(temporary.c_str());
-    return code;
-  }
-  HandleSlot& slot = Dos().handles.Slot(handle);
-  slot.replacement = temporary;
-  slot.replaces = target;
-  return 0;
+  return StartReplacement(target, mode, true, resolved.drive, handle);
 }
 
+// On every way through: the old file whole until the rename, the new one whole after it.
 uint16_t DosCommitReplacement(uint16_t handle) {
   HandleSlot* slot = Dos().handles.Open(handle);
   if (slot == nullptr || slot->replacement.empty()) return doserr::kInvalidHandle;
   uint16_t code = 0;
-  if (fsync(slot->fd) != 0 || rename(slot->replacement.c_str(), slot->replaces.c_str()) != 0)
-    code = DosErrorFromErrno(errno);
-  else slot->replacement.clear();
+  if ((slot->syncOnCommit && fsync(slot->fd) != 0) || PutInPlace(*slot) != 0) {
+    code = errno == EEXIST ? doserr::kAccessDenied : DosErrorFromErrno(errno);
+  } else {
+    slot->replacement.clear();
+    if (slot->syncOnCommit) SyncDirectory(DirectoryOf(slot->replaces));
+  }
   Dos().handles.Release(handle);
   return code;
 }

@@ -2,6 +2,7 @@
 #include "platform/dos/dos_state.h"
 
 #include "platform/dos/dos.h"
+#include "platform/machine/ending_signal_files.h"
 
 #include <unistd.h>
 
@@ -57,6 +58,7 @@ void HandleTable::Release(uint16_t handle) {
   HandleSlot& slot = slots_[handle];
   if (slot.fd >= 0) close(slot.fd);
   if (!slot.replacement.empty()) unlink(slot.replacement.c_str());
+  ForgetAtEndingSignal(slot.endingSignalEntry);
   slot = HandleSlot{};
 }
 

@@ -22,6 +22,14 @@ struct HandleSlot {
   // the handle goes any other way than DosCommitReplacement.
   std::string replacement;
   std::string replaces;
+  // False when nothing stood at `replaces`: the commit then never lands on
+  // a file that appeared there meanwhile.
+  bool replacesExisting = true;
+  // The replacement reaches the disk before it is put in place; false only
+  // for a new copy whose loss in a crash loses nothing (its source stays).
+  bool syncOnCommit = true;
+  // The replacement's entry on the list of files an ending signal removes.
+  int endingSignalEntry = -1;
 };
 
 class HandleTable {
