@@ -63,7 +63,7 @@ void CreateConfig() {
   state.record = NewConfigRecord();
   WriteOutcome outcome;
   if (made != platform::doserr::kOk) outcome.code = made;
-  else if (target.place.Empty()) outcome.code = platform::doserr::kPathNotFound;
+  else if (target.place.Empty()) outcome.code = target.openError;
   else outcome = WriteConfigRecord(target.place, state.record, true);
   runtime::Delay(kCreatePauseMs);
   ui::CloseStayOnDialog();
@@ -91,7 +91,7 @@ bool WriteConfig() {
     if (directory.empty()) runtime::RunErrorHalt(platform::doserr::kPathNotFound);
     if (uint16_t code = MakeConfigDirectory(directory); code != platform::doserr::kOk) runtime::RunErrorHalt(code);
     target = ConfigDirectoryFile();
-    if (target.place.Empty()) runtime::RunErrorHalt(platform::doserr::kPathNotFound);
+    if (target.place.Empty()) runtime::RunErrorHalt(target.openError);
     if (std::string found = FindConfigEntry(*target.place.directory); !found.empty()) target.place.hostName = found;
   }
   state.configPath = target.shown;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -107,6 +108,7 @@ LocatedConfig ConfigDirectoryFile() {
   if (directory.empty()) return located;
   located.name = located.shown = Shown(directory + "/" + kConfigName);
   located.place = {HostDirectory::Open(directory), kConfigName};
+  if (located.place.Empty()) located.openError = platform::DosErrorFromErrno(errno);
   return located;
 }
 

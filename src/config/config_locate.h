@@ -11,6 +11,9 @@ struct LocatedConfig {
   std::string name;   // the name as tested: "ZENT.CFG", a PATH entry joined with it, or the configuration directory's
   std::string shown;  // its full path as the programs show it
   ConfigPlace place;  // empty when the file is nowhere
+  // Why the place is empty where its directory could not be opened (DOS
+  // error code: 3 no such directory, 4 no descriptor left, 5 no access).
+  uint16_t openError = 3;
 };
 
 LocatedConfig FindConfig();

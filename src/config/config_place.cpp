@@ -4,19 +4,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
+
+#include "platform/dos/dos.h"
+#include "runtime/exit_chain.h"
 
 namespace zent::config {
 
+void HaltWhenOutOfDescriptors() {
+  // A search that cannot open a directory for want of a descriptor has not
+  // looked: it must not pass on as if the file were not there.
+  if (errno == EMFILE || errno == ENFILE) runtime::RunErrorHalt(platform::doserr::kTooManyOpenFiles);
+}
+
 std::shared_ptr<const HostDirectory> HostDirectory::Open(const std::string& hostPath) {
   int fd = open(hostPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    HaltWhenOutOfDescriptors();
+    return nullptr;
+  }
   return std::make_shared<const HostDirectory>(fd);
 }
 
 std::shared_ptr<const HostDirectory> HostDirectory::OpenBelow(const std::string& relative) const {
   int fd = openat(fd_, relative.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    HaltWhenOutOfDescriptors();
+    return nullptr;
+  }
   return std::make_shared<const HostDirectory>(fd);
 }
 

@@ -11,6 +11,10 @@ namespace zent::config {
 
 // A host directory opened for looking up its entries (O_PATH), closed when
 // the last place in it goes.
+// Ends the run with error 4 when the last host call failed for want of a
+// descriptor (errno EMFILE or ENFILE); returns otherwise.
+void HaltWhenOutOfDescriptors();
+
 class HostDirectory {
  public:
   // nullptr when the path names no directory that can be reached.

@@ -26,10 +26,14 @@ std::vector<std::string> CaseMatches(const HostDirectory& directory, bool& liste
   std::vector<std::string> names;
   listed = false;
   int fd = openat(directory.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return names;
+  if (fd < 0) {
+    HaltWhenOutOfDescriptors();
+    return names;
+  }
   DIR* stream = fdopendir(fd);
   if (stream == nullptr) {
     close(fd);
+    HaltWhenOutOfDescriptors();
     return names;
   }
   listed = true;
