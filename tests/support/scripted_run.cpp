@@ -38,6 +38,7 @@ ScriptedRun::ScriptedRun(RunOptions options) {
   config.emsPresent = options.ems;
   config.xmsPresent = options.xms;
   config.printerPath = options.printerPath.empty() ? (base_ / "lpt1.out").string() : options.printerPath;
+  config.printerTimeoutMs = options.printerTimeoutMs;
   config.environment = options.environment;
   config.useProcessEnvironment = false;
   // The run starts in its working directory.

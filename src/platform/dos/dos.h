@@ -178,6 +178,15 @@ uint16_t DosCommitFile(uint16_t handle);
 // file opens, or when its spooler command can be started; other handles
 // are always ready.
 uint16_t DosOutputStatus(uint16_t handle, bool& ready);
+// A printer that takes nothing for 30 s fails its write (a short count).
+// While it waits, the keyboard and the clock go on. How long a write to a
+// printer handle waits is set per handle: until the time-out (the start),
+// also until a key is typed, or not at all. A write that comes back short
+// for a key or for not waiting says so through DosWriteBroken (nothing
+// failed; the rest may be written again).
+enum class PrinterWait : uint8_t { kUntilTimeOut, kUntilKey, kNoWait };
+uint16_t DosSetPrinterWait(uint16_t handle, PrinterWait wait);
+bool DosWriteBroken(uint16_t handle);
 // True when the handle is LPT1 handed to a spooler command (a printer
 // setting "|command"): each job is one run of the command.
 bool DosPrinterSpools(uint16_t handle);
