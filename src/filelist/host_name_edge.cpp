@@ -37,7 +37,7 @@ void HostNameEdge::Show(int position) {
   shownPosition_ = position;
   Restore();
   std::string dosName = DosNameOf(position);
-  std::string host = platform::HostNameOf(CurrentListSettings().dirPrefix.str() + dosName);
+  std::string host = platform::HostNameOf(CurrentListSettings().dirPrefix + dosName);
   if (host.empty() || host == dosName) return;
   // A frame character stays at each end, beside the corners, and a blank on
   // each side of the name.

@@ -5,6 +5,7 @@
 // machine's DOS state (CurrentMachine()).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,12 +64,15 @@ std::string GetCurrentDir(char drive = 0);
 // current unless the caller selects it; on the current drive the process's
 // working directory follows); 0 or 3 (path not found) / 15.
 uint16_t ChangeDir(std::string_view path);
-// A directory held by its host identity (drive and host names below its
-// root), so that creating, removing or renaming a neighbour never changes
-// which directory it is; its DOS form is derived when shown.
+// A directory held by its host identity: held open, so that renaming or
+// moving it or a parent, or creating, removing or renaming a neighbour,
+// never changes which directory it is, plus the host names below its drive's
+// root where it was kept (used when it has been removed). Its DOS form is
+// derived when shown.
 struct KeptDir {
   char drive = 0;
   std::vector<std::string> hostParts;
+  std::shared_ptr<const int> held;  // the open directory's descriptor, closed with the last copy
 };
 // The current directory of a drive (0 = current), kept.
 KeptDir KeepCurrentDir(char drive = 0);

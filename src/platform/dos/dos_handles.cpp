@@ -13,6 +13,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_times.h"
@@ -146,7 +147,7 @@ bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 
 // Opens a host file without waiting on it; a descriptor only for a regular
 // file (a FIFO or device that took the name meanwhile is closed again, 5).
 int OpenRegular(const std::string& host, int flags, uint16_t& code) {
-  int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = HostOpen(host, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     code = DosErrorFromErrno(errno);
     return -1;
@@ -170,7 +171,7 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   uint16_t code = ResolveNewFileName(path, resolved);
   if (code != 0) return code;
   struct stat before {};
-  bool existed = stat(resolved.host.c_str(), &before) == 0;
+  bool existed = HostStat(resolved.host, before) == 0;
   if (existed && (!S_ISREG(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
@@ -195,7 +196,7 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
-  if (stat(resolved.host.c_str(), &info) != 0)
+  if (HostStat(resolved.host, info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
   if (S_ISDIR(info.st_mode)) return doserr::kAccessDenied;
   // A FIFO, socket or device is no file here.

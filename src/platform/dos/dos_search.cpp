@@ -7,6 +7,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_times.h"
@@ -91,7 +92,7 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   auto listing = dos.listings.Get(resolved.host, resolved.isRoot);
   if (!listing) return doserr::kPathNotFound;
   if (namePattern.empty()) return doserr::kNoMoreFiles;
-  UniqueFd directoryFd(open(resolved.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd directoryFd(HostOpen(resolved.host, O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (directoryFd.Get() < 0) return doserr::kPathNotFound;
 
   if (dos.searches.size() >= kOpenSearches) ForgetOldestSearch(dos);
