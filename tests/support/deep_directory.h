@@ -2,6 +2,7 @@
 // through descriptors (no path call reaches that deep): "Level 01 xxx..." to
 // "Level NN xxx...", each name 200 characters, every one with the alias LEVEL_~1.
 #pragma once
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
