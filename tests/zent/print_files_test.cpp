@@ -194,12 +194,28 @@ TEST(PrintFiles, EscWhileAFilePrintsStopsTheRunAfterTheCurrentLine) {
   EXPECT_TRUE(run.script().ScriptEmpty());
 }
 
-// A spooler that takes the job's first bytes and then reads no more.
-constexpr char kStuckSpooler[] = "|exec sleep 20";
+// A spooler that takes the job's first bytes (what the pipe holds) and then
+// reads no more, for as long as the test runs.
+class StuckSpooler {
+ public:
+  StuckSpooler() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zent stuck spooler XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    std::ofstream(dir_ / "RUNNING") << "";
+  }
+  ~StuckSpooler() { std::filesystem::remove_all(dir_); }
+  std::string Setting() const {
+    return "| exec sh -c 'while [ -e \"$0\" ]; do sleep 0.1; done' '" + (dir_ / "RUNNING").string() + "'";
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
 
 TEST(PrintFiles, SpoolerThatTakesNothingForTheTimeOutIsAPrinterFailure) {
+  StuckSpooler spooler;
   testing::RunOptions options;
-  options.printerPath = kStuckSpooler;
+  options.printerPath = spooler.Setting();
   options.printerTimeoutMs = 300;
   testing::ScriptedRun run(options);
   run.WriteFile("BIG.TXT", ManyLines(512 * 1024));
@@ -215,8 +231,9 @@ TEST(PrintFiles, SpoolerThatTakesNothingForTheTimeOutIsAPrinterFailure) {
 }
 
 TEST(PrintFiles, EscWhileTheSpoolerTakesNothingEndsTheRunAtOnce) {
+  StuckSpooler spooler;
   testing::RunOptions options;
-  options.printerPath = kStuckSpooler;
+  options.printerPath = spooler.Setting();
   // Longer than the test may take: only Esc can end the wait.
   options.printerTimeoutMs = 600'000;
   testing::ScriptedRun run(options);

@@ -12,6 +12,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_paths.h"
 
 namespace zent::platform {
@@ -49,18 +50,18 @@ uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle)
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   struct stat standing {};
-  if (lstat(resolved.host.c_str(), &standing) == 0) {
+  if (HostLstat(resolved.host, standing) == 0) {
     if (!S_ISREG(standing.st_mode) && !S_ISLNK(standing.st_mode)) return doserr::kAccessDenied;
-    if (unlink(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);
+    if (HostUnlink(resolved.host) != 0) return DosErrorFromErrno(errno);
   }
   // O_EXCL with O_NOFOLLOW: a link planted since the check fails the create.
-  int fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
+  int fd = HostOpen(resolved.host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
   if (fd < 0) return errno == EEXIST ? doserr::kFileExists : DosErrorFromErrno(errno);
   struct stat info {};
   if (fchmod(fd, kPrivateMode) != 0 || fstat(fd, &info) != 0) {
     int error = errno;
     close(fd);
-    unlink(resolved.host.c_str());
+    HostUnlink(resolved.host);
     return DosErrorFromErrno(error);
   }
   if ((attr & (dosattr::kHidden | dosattr::kSystem)) != 0)
@@ -74,23 +75,23 @@ uint16_t DosCreateReplacement(std::string_view path, uint16_t& handle) {
   if (uint16_t code = ResolveNewFileName(path, resolved); code != 0) return code;
   std::string target = FinalTarget(resolved.host);
   struct stat before {};
-  bool existed = stat(target.c_str(), &before) == 0;
+  bool existed = HostStat(target, before) == 0;
   if (existed && (S_ISDIR(before.st_mode) || (before.st_mode & S_IWUSR) == 0)) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   std::string temporary = DirectoryOf(target) + "/." + NameOf(target) + ".XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  int fd = HostMakeTemporary(temporary, O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno);
   mode_t mode = existed ? before.st_mode & 07777 : 0666 & ~CurrentUmask();
   if (fchmod(fd, mode) != 0) {
     int error = errno;
     close(fd);
-    unlink(temporary.c_str());
+    HostUnlink(temporary);
     return DosErrorFromErrno(error);
   }
   uint16_t code = Dos().handles.AdoptFile(fd, resolved.drive, handle);
   if (code != 0) {
-    unlink(temporary.c_str());
+    HostUnlink(temporary);
     return code;
   }
   HandleSlot& slot = Dos().handles.Slot(handle);
@@ -103,8 +104,7 @@ uint16_t DosCommitReplacement(uint16_t handle) {
   HandleSlot* slot = Dos().handles.Open(handle);
   if (slot == nullptr || slot->replacement.empty()) return doserr::kInvalidHandle;
   uint16_t code = 0;
-  if (fsync(slot->fd) != 0 || rename(slot->replacement.c_str(), slot->replaces.c_str()) != 0)
-    code = DosErrorFromErrno(errno);
+  if (fsync(slot->fd) != 0 || HostRename(slot->replacement, slot->replaces) != 0) code = DosErrorFromErrno(errno);
   else slot->replacement.clear();
   Dos().handles.Release(handle);
   return code;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace zent::platform {
@@ -93,6 +95,30 @@ int HostRename(const std::string& from, const std::string& to) {
   HostAt source, target;
   if (!SplitHostPath(from, source) || !SplitHostPath(to, target)) return -1;
   return renameat(source.Dir(), source.name.c_str(), target.Dir(), target.name.c_str());
+}
+
+int HostMakeTemporary(std::string& path, int flags) {
+  if (path.size() < PATH_MAX) return mkostemp(path.data(), flags);
+  HostAt at;
+  if (!SplitHostPath(path, at) || at.name.size() < 6) return -1;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  uint64_t seed = static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 32);
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string name = at.name;
+    for (size_t i = name.size() - 6; i < name.size(); ++i) {
+      seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+      name[i] = kLetters[(seed >> 33) % 62];
+    }
+    int fd = openat(at.Dir(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0600);
+    if (fd >= 0) {
+      path.replace(path.size() - 6, 6, name.substr(name.size() - 6));
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
 }
 
 namespace {

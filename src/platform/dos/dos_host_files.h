@@ -33,6 +33,8 @@ int HostRmdir(const std::string& path);
 int HostUnlink(const std::string& path);
 int HostChmod(const std::string& path, mode_t mode);
 int HostRename(const std::string& from, const std::string& to);
+// As mkostemp: `path` ends in "XXXXXX", which becomes a name that did not exist.
+int HostMakeTemporary(std::string& path, int flags);
 
 // True when two stats are of one file.
 inline bool SameFile(const struct stat& a, const struct stat& b) {
