@@ -50,6 +50,12 @@ TEST(DosLongPaths, ADirectoryDeeperThanPathMaxIsWorkedInWhereItIs) {
   ASSERT_EQ(platform::DosRename("NEW.TXT", "RENAMED.TXT"), 0);
   EXPECT_EQ(platform::DosDelete("RENAMED.TXT"), 0);
   EXPECT_EQ(SortedSearchNames("*.*", 0), (std::vector<std::string>{"NOTES.TXT", "OTHER_~1.TXT"}));
+  uint8_t attr = 0;
+  ASSERT_EQ(platform::SetFileAttr("NOTES.TXT", platform::dosattr::kReadOnly | platform::dosattr::kArchive), 0);
+  ASSERT_EQ(platform::GetFileAttr("NOTES.TXT", attr), 0);
+  EXPECT_EQ(attr & platform::dosattr::kReadOnly, platform::dosattr::kReadOnly);
+  EXPECT_EQ(platform::DosOpen("NOTES.TXT", platform::OpenMode::kWrite, handle), kAccessDenied);
+  ASSERT_EQ(platform::SetFileAttr("NOTES.TXT", platform::dosattr::kArchive), 0);
   // Up one level, and back down by its DOS path.
   ASSERT_EQ(platform::ChangeDir(".."), 0);
   EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2" + LevelsOf(24));
