@@ -134,8 +134,13 @@ void SetUpDrives(DosState& dos) {
   DriveState& drive = dos.drives[dos.currentDrive];
   UniqueFd working(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   std::string cwd;
+  if (working.Get() >= 0 && !HostPathOfDirectory(working.Get(), cwd)) {
+    // Without /proc, and with an unreadable directory above it.
+    char path[PATH_MAX];
+    if (getcwd(path, sizeof path) != nullptr) cwd = CanonicalRoot(path);
+  }
   std::vector<std::string> parts;
-  if (working.Get() >= 0 && HostPathOfDirectory(working.Get(), cwd) && RelativeToRoot(drive.root, cwd, parts)) {
+  if (!cwd.empty() && RelativeToRoot(drive.root, cwd, parts)) {
     drive.currentDir = parts;
     drive.currentFd = std::move(working);
   } else if (chdir(drive.root.c_str()) != 0) {
