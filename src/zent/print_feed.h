@@ -9,8 +9,8 @@
 namespace zent::app {
 
 // The input buffer of a file being printed, and the size of the blocks sent.
-constexpr size_t kPrintInputBuffer = 64 * 1024;
-constexpr size_t kPrintBlock = 64 * 1024;
+constexpr size_t kPrintInputBuffer = 256 * 1024;
+constexpr size_t kPrintBlock = 256 * 1024;
 
 enum class PrintOutcome { kPrinted, kStopped, kPrinterFailed };
 
