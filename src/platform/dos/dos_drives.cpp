@@ -183,8 +183,11 @@ bool SetCurrentDrive(char letter) {
   DriveState& drive = found->second;
   FollowCurrentDir(drive);
   struct stat held {};
-  bool removed = drive.currentFd.Get() >= 0 && fstat(drive.currentFd.Get(), &held) == 0 && held.st_nlink == 0;
-  if (removed || !EnterProcessDir(drive)) {
+  if (drive.currentFd.Get() >= 0 && fstat(drive.currentFd.Get(), &held) == 0 && held.st_nlink == 0) {
+    // The directory was removed: what stands under its names now, if anything.
+    drive.currentFd = UniqueFd(HostOpen(HostDirOf(drive, drive.currentDir), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  }
+  if (!EnterProcessDir(drive)) {
     // The directory went away meanwhile: the drive falls back to its root.
     drive.currentDir.clear();
     drive.currentFd = UniqueFd(open(drive.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
