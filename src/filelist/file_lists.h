@@ -16,7 +16,7 @@ namespace zent::filelist {
 // Lets the user choose one entry; the chosen name (with the mask's directory
 // part, and the mask's extension under NOEXTENSION), empty when nothing was
 // chosen. Fills PickedEntry(); the entry list is freed before it returns.
-runtime::Text<79> PickFile(std::string_view spec);
+std::string PickFile(std::string_view spec);
 
 // Lets the user tag entries; the number tagged (0 after Esc). The entries and
 // tags stay for NextTaggedName until the next list is built.

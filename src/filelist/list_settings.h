@@ -1,6 +1,7 @@
 // A list spec (a mask, then option words) and what it parses to.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/text.h"
@@ -13,7 +14,7 @@ using ListSpec = runtime::Text<kListSpecCapacity>;
 
 struct ListSettings {
   runtime::Text<79> mask;            // the search pattern (before the first blank)
-  runtime::Text<79> dirPrefix;       // put in front of the mask; empty: the current directory
+  std::string dirPrefix;             // put in front of the mask, never cut; empty: the current directory
   uint8_t attrMask = 0;              // attribute bits asked for by the attribute words
   bool noExtension = false;          // NOEXTENSION
   bool normalFiles = false;          // NORMAL

@@ -31,12 +31,12 @@ std::string WithoutBlanks(std::string s) {
 }
 
 // The name of the chosen position, and its directory entry into PickedEntry.
-runtime::Text<79> PickedName(FileListState& state, int position) {
+std::string PickedName(FileListState& state, int position) {
   std::string s = runtime::Trim(EntryLine(position).str());
   bool directory = !s.empty() && s[0] == '[';
   if (directory) s = s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string();
   else if (state.settings.noExtension) s += state.settings.savedExtension.str();
-  s = WithoutBlanks(state.settings.dirPrefix.str() + s);
+  s = WithoutBlanks(state.settings.dirPrefix + s);
   PickedEntryRecord& picked = state.pickedEntry;
   if (directory) {
     picked.attr = platform::dosattr::kDirectory;
@@ -47,11 +47,11 @@ runtime::Text<79> PickedName(FileListState& state, int position) {
       picked = {found.attr, found.time, found.date, found.size, runtime::Text<12>(found.name)};
     }
   }
-  return runtime::Text<79>(s);
+  return s;
 }
 }  // namespace
 
-runtime::Text<79> PickFile(std::string_view spec) {
+std::string PickFile(std::string_view spec) {
   FileListState& state = FileLists();
   state.tagWindowInUse = false;
   ListWindow& window = state.pickWindow;
@@ -68,7 +68,7 @@ runtime::Text<79> PickFile(std::string_view spec) {
   window.bottom = rememberedBottom;
   window.right = rememberedRight;
   state.settings.showSizeDate = false;
-  runtime::Text<79> name;
+  std::string name;
   if (result >= 1) name = PickedName(state, result);
   FreeEntries();
   return name;

@@ -175,13 +175,24 @@ void Close(TextFile& file) {
 
 namespace {
 
-// The first CR or LF of a run of bytes, or nullptr.
-const char* FindLineEnd(const char* start, size_t length) {
-  const char* cr = static_cast<const char*>(std::memchr(start, '\r', length));
-  size_t before = cr ? static_cast<size_t>(cr - start) : length;
-  const char* lf = static_cast<const char*>(std::memchr(start, '\n', before));
-  return lf ? lf : cr;
+// The first CR or LF in [at, end), or nullptr: sixteen bytes a step where
+// the processor has SSE2, which every x86-64 has.
+const char* FirstCrOrLf(const char* at, const char* end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; end - at >= 16; at += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  for (; at < end; ++at)
+    if (*at == '\r' || *at == '\n') return at;
+  return nullptr;
 }
+
+// The first CR or LF of a run of bytes, or nullptr: one pass over them.
+const char* FindLineEnd(const char* start, size_t length) { return FirstCrOrLf(start, start + length); }
 
 }  // namespace
 
@@ -280,35 +291,19 @@ void WriteLn(TextFile& file, std::string_view text) {
   if (file.Put(io, text)) file.Put(io, std::string_view("\r\n", 2));
 }
 
-namespace {
-
-// The first CR or LF in [at, end), or nullptr: sixteen bytes a step where
-// the processor has SSE2, which every x86-64 has.
-const char* FirstCrOrLf(const char* at, const char* end) {
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  for (; end - at >= 16; at += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-    if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
-  }
-#endif
-  for (; at < end; ++at)
-    if (*at == '\r' || *at == '\n') return at;
-  return nullptr;
-}
-
-}  // namespace
-
 void CopyTextLines(TextFile& from, TextFile& to) {
-  if (!CanRead(from, from.Io())) return;
   detail::IoState& io = to.Io();
   bool writable = false;  // the output is checked at the first write, as WriteLn checks it
-  auto put = [&](const char* bytes, size_t count) {
+  CopyTextLines(from, [&](std::string_view bytes) {
     if (!writable && !CanWrite(to, io)) return false;
     writable = true;
-    return to.Put(io, std::string_view(bytes, count));
-  };
+    return to.Put(io, bytes);
+  });
+}
+
+void CopyTextLines(TextFile& from, const std::function<bool(std::string_view)>& out) {
+  if (!CanRead(from, from.Io())) return;
+  auto put = [&out](const char* bytes, size_t count) { return count == 0 || out(std::string_view(bytes, count)); };
   static constexpr char kCrLf[] = "\r\n";
   bool lineOpen = false;  // part of a line is out, its line end not yet
   bool afterCr = false;   // a CR ended the last buffer: a LF opening the next belongs to it

@@ -10,6 +10,7 @@
 // nothing of a long line is lost; ReadLn takes what fits and skips the rest.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ class TextFile : public FileVar {
   friend void Write(TextFile&, std::string_view);
   friend void WriteLn(TextFile&, std::string_view);
   friend void CopyTextLines(TextFile&, TextFile&);
+  friend void CopyTextLines(TextFile&, const std::function<bool(std::string_view)>&);
 };
 
 // Chooses the buffer size; meant for a closed file or right after opening.
@@ -109,5 +111,9 @@ void WriteLn(TextFile& file, std::string_view text = {});
 // reading each line in parts and writing it with WriteLn gives. Runs of lines
 // that already end in CR LF go through in one piece.
 void CopyTextLines(TextFile& from, TextFile& to);
+// The same into any output: `out` takes the pieces in order (each ends at a
+// CR LF or in the middle of a line, never empty) and returns false to stop
+// the copy there.
+void CopyTextLines(TextFile& from, const std::function<bool(std::string_view)>& out);
 
 }  // namespace zent::runtime

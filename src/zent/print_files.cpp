@@ -9,6 +9,7 @@
 #include "toolkit/colors.h"
 #include "ui/message_dialog.h"
 #include "zent/combine.h"
+#include "zent/print_feed.h"
 #include "zent/printer.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
@@ -16,7 +17,8 @@
 namespace zent::app {
 namespace {
 
-// A printer that stops taking lines in the middle of a file is a fatal error.
+// A printer that fails in the middle of a file (or takes nothing for the
+// printer time-out) is a fatal error.
 constexpr int kPrinterWriteFault = 160;
 
 // One print run: the check, the tag list, the confirmation and the files.
@@ -46,25 +48,17 @@ void PrintTaggedFiles() {
     if (!ProcessExtension(ExtensionOf(copy.view()))) continue;
     ui::MessageDialog("Printing => " + name.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
     runtime::Delay(400);
-    runtime::TextFile file;
+    runtime::TextFile file(kPrintInputBuffer);
     runtime::Assign(file, name.view());
     if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
       ShowError("Printing...", "File Access");
       return;
     }
-    // Each line goes out whole, piece after piece, with CR LF at its end.
-    char part[kLinePart + 2];
-    while (!runtime::Eof(file)) {
-      size_t length = runtime::Read(file, part, kLinePart);
-      if (runtime::EoLn(file)) {
-        runtime::ReadLn(file);
-        part[length++] = '\r';
-        part[length++] = '\n';
-      }
-      if (!PrinterWrite(std::string_view(part, length))) runtime::RunErrorHalt(kPrinterWriteFault);
-    }
+    PrintOutcome outcome = PrintText(file);
+    if (outcome == PrintOutcome::kPrinterFailed) runtime::RunErrorHalt(kPrinterWriteFault);
     runtime::Close(file);
     ui::CloseStayOnDialog();
+    if (outcome == PrintOutcome::kStopped) break;
   }
   ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   ResetTagStatus();

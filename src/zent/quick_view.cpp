@@ -6,6 +6,7 @@
 
 #include "filelist/directory_listing.h"
 #include "platform/dos/dos.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/video_memory.h"
 #include "runtime/io_result.h"
 #include "runtime/text.h"
@@ -39,14 +40,25 @@ bool ShowFile() {
   std::string name(filelist::CurrentName());
   WriteAt(std::string(" ").append(name).append(" "), 28, 16, 0x1E);
   ShowHostName(runtime::TrimRight(name), 28 + static_cast<int>(name.size()) + 3);
-  runtime::TextFile file;
+  runtime::TextFile file(kViewBuffer);
   runtime::Assign(file, runtime::TrimRight(name));
   // A name that cannot be opened (a directory entry, a file of another
   // directory, an unreadable file) gets the error box, and the list goes on.
   if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) return false;
-  std::vector<std::string> lines = ReadViewLines(file);
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (!lines[i].empty()) WriteAt(lines[i], 2, 17 + static_cast<int>(i), 0x30);
+  // The lines are shown as they are found; a key typed while a long line is
+  // passed over closes the view at once.
+  ViewLineReader reader(file);
+  std::vector<std::string> shown;
+  while (reader.Step()) {
+    std::vector<std::string> lines = reader.Lines();
+    if (lines != shown) {
+      for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() || i < shown.size())
+          WriteAt(runtime::PadRight(lines[i], kViewWidth), 2, 17 + static_cast<int>(i), 0x30);
+      shown = std::move(lines);
+    }
+    if (reader.Passing() && platform::CurrentMachine().KeyTyped()) break;
+  }
   runtime::Close(file);
   toolkit::WaitForKey();
   toolkit::FlushKeyboard();

@@ -27,15 +27,33 @@ bool HasNonAscii(const std::string& line) {
 
 }  // namespace
 
-std::vector<std::string> ReadViewLines(runtime::TextFile& file) {
-  std::vector<std::string> lines;
-  char bytes[kViewBytes];
-  while (static_cast<int>(lines.size()) < kViewLines && !runtime::Eof(file)) {
-    std::string line(bytes, runtime::Read(file, bytes, sizeof bytes));
-    if (!runtime::EoLn(file)) DropCutSequence(line);
-    runtime::ReadLn(file);
-    lines.push_back(std::move(line));
+ViewLineReader::ViewLineReader(runtime::TextFile& file) : file_(file), scratch_(kViewBuffer) {}
+
+bool ViewLineReader::Step() {
+  if (done_) return false;
+  if (!lineOpen_) {
+    if (static_cast<int>(lines_.size()) == kViewLines || runtime::Eof(file_)) {
+      done_ = true;
+      return false;
+    }
+    char bytes[kViewBytes];
+    std::string line(bytes, runtime::Read(file_, bytes, sizeof bytes));
+    if (!runtime::EoLn(file_)) DropCutSequence(line);
+    lines_.push_back(std::move(line));
+    lineOpen_ = true;
   }
+  // The rest of the line is passed over in pieces of the buffer's size.
+  for (size_t passed = 0; passed < kViewStepBytes && !runtime::EoLn(file_);)
+    passed += runtime::Read(file_, scratch_.data(), scratch_.size());
+  if (runtime::EoLn(file_)) {
+    runtime::ReadLn(file_);
+    lineOpen_ = false;
+  }
+  return true;
+}
+
+std::vector<std::string> ViewLineReader::Lines() const {
+  std::vector<std::string> lines = lines_;
   bool utf8 = std::any_of(lines.begin(), lines.end(), HasNonAscii) &&
               std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return platform::IsValidUtf8(l); });
   for (std::string& line : lines) {

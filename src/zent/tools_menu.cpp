@@ -91,7 +91,7 @@ void ChangeDirectoryLoop() {
   int rows = std::max(25, platform::CurrentMachine().Video().Rows());
   filelist::SetPickWindow(35, 6, 61, rows - 5, kToolsFrameStyle, "Directories");
   while (true) {
-    std::string name(filelist::PickFile("*.* DIRECTORY").view());
+    std::string name = filelist::PickFile("*.* DIRECTORY");
     if (name.empty()) {
       ui::MenuStartItem() = mainbar::kPastTheLast;
       return;

@@ -19,7 +19,7 @@ class MousePickList : public ::testing::Test {
     for (int n = 1; n <= 30; ++n) run.WriteFile(Numbered(n), "");
     SetPickWindow(10, 3, 40, 14, 1, "");
   }
-  int Picked() { return NumberOf(PickFile("*.*").str()); }
+  int Picked() { return NumberOf(PickFile("*.*")); }
   ScriptedRun run;
 };
 

@@ -39,6 +39,7 @@ ScriptedRun::ScriptedRun(RunOptions options) {
   config.emsPresent = options.ems;
   config.xmsPresent = options.xms;
   config.printerPath = options.printerPath.empty() ? (base_ / "lpt1.out").string() : options.printerPath;
+  config.printerTimeoutMs = options.printerTimeoutMs;
   config.environment = options.environment;
   if (options.home) {
     fs::create_directories(HomePath());

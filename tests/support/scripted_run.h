@@ -31,6 +31,7 @@ struct RunOptions {
   bool aliasedWorkDirectory = true;
   // Host path standing in for LPT1; empty: a file of the run's own.
   std::string printerPath;
+  int64_t printerTimeoutMs = 30000;
 };
 
 // The options of a run that starts in the root of C:, for tests whose

@@ -154,7 +154,9 @@ TEST(PrintFiles, SpoolerThatStopsReadingIsAFatalPrinterFailure) {
   while (big.size() < 512 * 1024) big += std::string(98, 'x') + "\r\n";
   run.WriteFile("BIG.TXT", big);
   Prepare();
-  run.script().Key(kEnter).Type("y").Key(kEnter);
+  // The key for the error report comes once the run is over: keys typed
+  // while it prints are the run's.
+  run.script().Key(kEnter).Type("y").Wait(5000).Key(kEnter);
   int code = runtime::RunProgram([] {
     Program().startDirectory = platform::KeepCurrentDir();
     InstallExitHandler();
@@ -162,6 +164,87 @@ TEST(PrintFiles, SpoolerThatStopsReadingIsAFatalPrinterFailure) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(run.script().Showed("Error: 160")) << run.Dump();
+}
+
+// Lines of 20 to 99 characters, more than one block of them.
+std::string ManyLines(size_t bytes) {
+  std::string text;
+  for (int i = 0; text.size() < bytes; ++i)
+    text += std::string(20 + (i * 37) % 80, static_cast<char>('a' + i % 26)) + "\r\n";
+  return text;
+}
+
+TEST(PrintFiles, EscWhileAFilePrintsStopsTheRunAfterTheCurrentLine) {
+  testing::ScriptedRun run;
+  std::string a = ManyLines(1 << 20);
+  run.WriteFile("A.TXT", a);
+  run.WriteFile("B.TXT", "never printed\r\n");
+  Prepare();
+  run.script().Type("  ").Key(kEnter).Type("y").Key(platform::keys::kEsc);
+  PrintFiles();
+  std::string printed = run.PrinterOutput();
+  ASSERT_GT(printed.size(), 2u);
+  EXPECT_EQ(printed.substr(0, 2), "\x1B<");
+  printed.erase(0, 2);
+  EXPECT_LT(printed.size(), a.size());
+  EXPECT_GT(printed.size(), 0u);
+  EXPECT_EQ(printed, a.substr(0, printed.size())) << "not a part of A.TXT from its start";
+  EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n") << "the line in progress was cut";
+  EXPECT_EQ(app::Run().taggedCountText, "0");
+  EXPECT_TRUE(run.script().ScriptEmpty());
+}
+
+// A spooler that takes the job's first bytes (what the pipe holds) and then
+// reads no more, for as long as the test runs.
+class StuckSpooler {
+ public:
+  StuckSpooler() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zent stuck spooler XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    std::ofstream(dir_ / "RUNNING") << "";
+  }
+  ~StuckSpooler() { std::filesystem::remove_all(dir_); }
+  std::string Setting() const {
+    return "| exec sh -c 'while [ -e \"$0\" ]; do sleep 0.1; done' '" + (dir_ / "RUNNING").string() + "'";
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST(PrintFiles, SpoolerThatTakesNothingForTheTimeOutIsAPrinterFailure) {
+  StuckSpooler spooler;
+  testing::RunOptions options;
+  options.printerPath = spooler.Setting();
+  options.printerTimeoutMs = 300;
+  testing::ScriptedRun run(options);
+  run.WriteFile("BIG.TXT", ManyLines(512 * 1024));
+  Prepare();
+  run.script().Key(kEnter).Type("y").Wait(5000).Key(kEnter);
+  int code = runtime::RunProgram([] {
+    Program().startDirectory = platform::KeepCurrentDir();
+    InstallExitHandler();
+    PrintFiles();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(run.script().Showed("Error: 160")) << run.Dump();
+}
+
+TEST(PrintFiles, EscWhileTheSpoolerTakesNothingEndsTheRunAtOnce) {
+  StuckSpooler spooler;
+  testing::RunOptions options;
+  options.printerPath = spooler.Setting();
+  // Longer than the test may take: only Esc can end the wait.
+  options.printerTimeoutMs = 600'000;
+  testing::ScriptedRun run(options);
+  run.WriteFile("BIG.TXT", ManyLines(512 * 1024));
+  run.WriteFile("NEXT.TXT", "never printed\r\n");
+  Prepare();
+  run.script().Type("  ").Key(kEnter).Type("y").Key(platform::keys::kEsc);
+  PrintFiles();
+  EXPECT_FALSE(run.script().Showed("Printing => NEXT.TXT"));
+  EXPECT_EQ(app::Run().taggedCountText, "0");
+  EXPECT_TRUE(run.script().ScriptEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "filelist/file_lists.h"
@@ -97,6 +99,32 @@ TEST(QuickView, NamesTheHostFileBesideItsDosName) {
   auto rows = ViewFirstFile(run);
   ASSERT_EQ(rows.size(), 26u) << run.Dump();
   EXPECT_NE(rows[16].find(" CAF\u00c9_N~1.TXT ─ Café notes for the January plann... ╖"), std::string::npos) << rows[16];
+}
+
+// Bytes this process has read so far, by any means.
+uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    uint64_t value = 0;
+    io >> value;
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+TEST(QuickView, HugeOneLineFileShowsAtOnceAndAKeyClosesItWhileTheLineIsPassedOver) {
+  testing::ScriptedRun run;
+  run.WriteFile("HUGE.TXT", "The one line of a file of 20 GiB");
+  std::filesystem::resize_file(run.root() / "HUGE.TXT", 20ull << 30);
+  uint64_t before = BytesRead();
+  auto rows = ViewFirstFile(run);
+  uint64_t read = BytesRead() - before;
+  ASSERT_EQ(rows.size(), 26u) << run.Dump();
+  EXPECT_EQ(rows[17], "║The one line of a file of 20 GiB" + std::string(46, ' ') + "║");
+  for (int r = 18; r <= 21; ++r) EXPECT_EQ(rows[r].find_first_not_of(" ║"), std::string::npos) << r << rows[r];
+  // The key typed as soon as the view showed closed it: the file was not
+  // read to its end first.
+  EXPECT_LT(read, 64ull << 20);
 }
 
 TEST(QuickView, ScreenUnderTheViewComesBack) {

@@ -5,6 +5,7 @@
 // machine's DOS state (CurrentMachine()).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,12 +66,15 @@ std::string GetCurrentDir(char drive = 0);
 // current unless the caller selects it; on the current drive the process's
 // working directory follows); 0 or 3 (path not found) / 15.
 uint16_t ChangeDir(std::string_view path);
-// A directory held by its host identity (drive and host names below its
-// root), so that creating, removing or renaming a neighbour never changes
-// which directory it is; its DOS form is derived when shown.
+// A directory held by its host identity: held open, so that renaming or
+// moving it or a parent, or creating, removing or renaming a neighbour,
+// never changes which directory it is, plus the host names below its drive's
+// root where it was kept (used when it has been removed). Its DOS form is
+// derived when shown.
 struct KeptDir {
   char drive = 0;
   std::vector<std::string> hostParts;
+  std::shared_ptr<const int> held;  // the open directory's descriptor, closed with the last copy
 };
 // The current directory of a drive (0 = current), kept.
 KeptDir KeepCurrentDir(char drive = 0);
@@ -186,6 +190,15 @@ uint16_t DosCommitFile(uint16_t handle);
 // file opens, or when its spooler command can be started; other handles
 // are always ready.
 uint16_t DosOutputStatus(uint16_t handle, bool& ready);
+// A printer that takes nothing for 30 s fails its write (a short count).
+// While it waits, the keyboard and the clock go on. How long a write to a
+// printer handle waits is set per handle: until the time-out (the start),
+// also until a key is typed, or not at all. A write that comes back short
+// for a key or for not waiting says so through DosWriteBroken (nothing
+// failed; the rest may be written again).
+enum class PrinterWait : uint8_t { kUntilTimeOut, kUntilKey, kNoWait };
+uint16_t DosSetPrinterWait(uint16_t handle, PrinterWait wait);
+bool DosWriteBroken(uint16_t handle);
 // True when the handle is LPT1 handed to a spooler command (a printer
 // setting "|command"): each job is one run of the command.
 bool DosPrinterSpools(uint16_t handle);

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_paths.h"
 
 namespace zent::platform {
@@ -18,6 +20,14 @@ constexpr const char* kXattrName = "user.DOSATTRIB";
 constexpr uint8_t kStoredBits = dosattr::kReadOnly | dosattr::kHidden | dosattr::kSystem | dosattr::kArchive;
 
 bool NoUserXattrs(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
+
+// A name for a host path that the path calls (the extended attribute calls
+// have no *at form) take whatever its length: past PATH_MAX, the entry below
+// its open directory's /proc name. `at` holds that directory open.
+std::string ReachablePath(const std::string& hostPath, HostAt& at) {
+  if (!SplitHostPath(hostPath, at) || at.directory.Get() < 0) return hostPath;
+  return "/proc/self/fd/" + std::to_string(at.directory.Get()) + "/" + at.name;
+}
 
 // getxattrat() (Linux 6.13): the attribute of an entry of an open directory.
 constexpr long kGetxattrAt = 464;
@@ -37,7 +47,8 @@ ssize_t GetStoredText(const std::string& hostPath, std::string_view hostName, in
     if (length >= 0 || errno != ENOSYS) return static_cast<ssize_t>(length);
     dos.noXattrAt = true;
   }
-  return getxattr(hostPath.c_str(), kXattrName, text, size);
+  HostAt at;
+  return getxattr(ReachablePath(hostPath, at).c_str(), kXattrName, text, size);
 }
 
 // The stored bits; false when the entry has none.
@@ -65,10 +76,10 @@ bool ReadStoredBits(const std::string& hostPath, std::string_view hostName, int 
 template <class Change>
 int WithOwnerWrite(const std::string& hostPath, const struct stat& info, Change change) {
   bool lift =
-      !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0 && chmod(hostPath.c_str(), info.st_mode | S_IWUSR) == 0;
+      !S_ISDIR(info.st_mode) && (info.st_mode & S_IWUSR) == 0 && HostChmod(hostPath, info.st_mode | S_IWUSR) == 0;
   int result = change();
   int err = errno;
-  if (lift && chmod(hostPath.c_str(), info.st_mode & 07777) != 0) {
+  if (lift && HostChmod(hostPath, info.st_mode & 07777) != 0) {
     // Keep the first error; the mode was only widened for the moment.
   }
   errno = err;
@@ -79,7 +90,7 @@ uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& in
   uint16_t code = Resolve(path, resolved);
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
-  if (stat(resolved.host.c_str(), &info) != 0 && lstat(resolved.host.c_str(), &info) != 0)
+  if (HostStat(resolved.host, info) != 0 && HostLstat(resolved.host, info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
   // A FIFO, socket or device is no entry.
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) return doserr::kFileNotFound;
@@ -104,15 +115,17 @@ bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, ui
   DosState& dos = Dos();
   if (dos.noUserXattrs.count(info.st_dev) != 0) return true;
   uint8_t bits = attr & kStoredBits;
+  HostAt at;
+  const std::string reachable = ReachablePath(hostPath, at);
   int result = 0;
   if (dropIfDefault && !S_ISDIR(info.st_mode) && (bits & ~dosattr::kReadOnly) == dosattr::kArchive) {
-    result = WithOwnerWrite(hostPath, info, [&] { return removexattr(hostPath.c_str(), kXattrName); });
+    result = WithOwnerWrite(hostPath, info, [&] { return removexattr(reachable.c_str(), kXattrName); });
     if (result != 0 && errno == ENODATA) result = 0;
   } else {
     char text[16];
     int length = std::snprintf(text, sizeof text, "0x%x", bits);
     result = WithOwnerWrite(
-        hostPath, info, [&] { return setxattr(hostPath.c_str(), kXattrName, text, static_cast<size_t>(length), 0); });
+        hostPath, info, [&] { return setxattr(reachable.c_str(), kXattrName, text, static_cast<size_t>(length), 0); });
   }
   if (result == 0) return true;
   if (NoUserXattrs(errno)) {
@@ -146,13 +159,12 @@ uint16_t SetFileAttr(std::string_view path, uint8_t attr) {
   mode_t wanted = mode;
   if (!directory) wanted = (attr & dosattr::kReadOnly) ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
   if (wanted != mode && (wanted & S_IWUSR)) {
-    if (chmod(resolved.host.c_str(), wanted) != 0) return DosErrorFromErrno(errno);
+    if (HostChmod(resolved.host, wanted) != 0) return DosErrorFromErrno(errno);
     info.st_mode = (info.st_mode & ~mode_t{07777}) | wanted;
   }
   uint8_t stored = directory ? static_cast<uint8_t>(attr & (dosattr::kHidden | dosattr::kSystem)) : attr;
   if (!WriteDosAttributes(resolved.host, info, stored, true)) return DosErrorFromErrno(errno);
-  if (wanted != mode && !(wanted & S_IWUSR) && chmod(resolved.host.c_str(), wanted) != 0)
-    return DosErrorFromErrno(errno);
+  if (wanted != mode && !(wanted & S_IWUSR) && HostChmod(resolved.host, wanted) != 0) return DosErrorFromErrno(errno);
   return 0;
 }
 

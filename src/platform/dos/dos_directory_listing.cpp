@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 
 namespace zent::platform {
@@ -36,7 +37,7 @@ bool IsEntry(DIR* dir, const dirent* entry) {
 
 std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
                                                                const std::shared_ptr<GivenNames>& given) {
-  DIR* dir = opendir(hostDir.c_str());
+  DIR* dir = HostOpenDir(hostDir);
   if (dir == nullptr) return nullptr;
   std::vector<std::string> names;
   errno = 0;
@@ -205,9 +206,9 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
   std::string hostName = dosname::Cp437ToHost(component);
   struct stat directory {};
   struct stat entry {};
-  if (stat(hostDir.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode)) return {};
+  if (HostStat(hostDir, directory) != 0 || !S_ISDIR(directory.st_mode)) return {};
   std::string path = hostDir == "/" ? "/" + hostName : hostDir + "/" + hostName;
-  if (stat(path.c_str(), &entry) != 0 || (!S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))) return {};
+  if (HostStat(path, entry) != 0 || (!S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))) return {};
   auto device = given_.find(static_cast<uint64_t>(directory.st_dev));
   if (device == given_.end()) return hostName;
   auto names = device->second.find(static_cast<uint64_t>(directory.st_ino));
@@ -221,7 +222,7 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
 
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
   struct stat info {};
-  if (stat(hostDir.c_str(), &info) != 0) return nullptr;
+  if (HostStat(hostDir, info) != 0) return nullptr;
   if (!S_ISDIR(info.st_mode)) {
     errno = ENOTDIR;
     return nullptr;

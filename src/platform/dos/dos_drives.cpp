@@ -1,6 +1,7 @@
 // Drives and current directories: the drive map of a run, the current drive
 // and each drive's current directory, which the process's working directory
 // follows for the current drive (so children start there).
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/machine/machine.h"
@@ -76,24 +78,33 @@ std::string HostDirOf(const DriveState& drive, const std::vector<std::string>& h
   return host;
 }
 
-std::string CurrentHostDir(char letter) {
-  const DriveState& drive = Dos().drives.at(letter);
-  return HostDirOf(drive, drive.currentDir);
+// Moves the process to a drive's current directory: through the directory
+// held, whatever its path has become or however long it is.
+bool EnterProcessDir(DriveState& drive) {
+  if (drive.currentFd.Get() >= 0) return fchdir(drive.currentFd.Get()) == 0;
+  return chdir(HostDirOf(drive, drive.currentDir).c_str()) == 0;
 }
 
-// Makes a host directory below a drive's root that drive's current directory,
-// the process following on the current drive.
-uint16_t EnterDirectory(char letter, const std::vector<std::string>& hostParts) {
+// Makes an open host directory below a drive's root that drive's current
+// directory, the process following on the current drive.
+uint16_t EnterHeld(char letter, UniqueFd directory, const std::vector<std::string>& hostParts) {
   DosState& dos = Dos();
   DriveState& drive = dos.drives.at(letter);
-  std::string host = HostDirOf(drive, hostParts);
   struct stat info {};
-  if (stat(host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
+  if (directory.Get() < 0 || fstat(directory.Get(), &info) != 0 || !S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
   // A directory without the owner search bit cannot be entered, by root either.
   if ((info.st_mode & S_IXUSR) == 0) return doserr::kPathNotFound;
-  if (letter == dos.currentDrive && chdir(host.c_str()) != 0) return doserr::kPathNotFound;
+  if (letter == dos.currentDrive && fchdir(directory.Get()) != 0) return doserr::kPathNotFound;
   drive.currentDir = hostParts;
+  drive.currentFd = std::move(directory);
   return 0;
+}
+
+// Makes a host directory below a drive's root that drive's current directory.
+uint16_t EnterDirectory(char letter, const std::vector<std::string>& hostParts) {
+  DriveState& drive = Dos().drives.at(letter);
+  UniqueFd directory(HostOpen(HostDirOf(drive, hostParts), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return EnterHeld(letter, std::move(directory), hostParts);
 }
 
 char DriveLetter(char drive) {
@@ -116,18 +127,39 @@ void SetUpDrives(DosState& dos) {
   if (dos.drives.empty()) return;
   dos.currentDrive = dos.drives.count('C') ? 'C' : dos.drives.begin()->first;
   // The current directory starts as the host's working directory when that
-  // lies on the current drive, else the drive's root.
+  // lies on the current drive (whatever the length of its path), else the
+  // drive's root; every other drive's at its root.
+  for (auto& [letter, each] : dos.drives)
+    each.currentFd = UniqueFd(open(each.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   DriveState& drive = dos.drives[dos.currentDrive];
-  char cwd[PATH_MAX];
+  UniqueFd working(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::string cwd;
+  if (working.Get() >= 0 && !HostPathOfDirectory(working.Get(), cwd)) {
+    // Without /proc, and with an unreadable directory above it.
+    char path[PATH_MAX];
+    if (getcwd(path, sizeof path) != nullptr) cwd = CanonicalRoot(path);
+  }
   std::vector<std::string> parts;
-  if (getcwd(cwd, sizeof cwd) != nullptr && RelativeToRoot(drive.root, CanonicalRoot(cwd), parts)) {
+  if (!cwd.empty() && RelativeToRoot(drive.root, cwd, parts)) {
     drive.currentDir = parts;
+    drive.currentFd = std::move(working);
   } else if (chdir(drive.root.c_str()) != 0) {
     // The root cannot be entered; DOS paths still resolve against it.
   }
 }
 
 }  // namespace
+
+void FollowCurrentDir(DriveState& drive) {
+  int fd = drive.currentFd.Get();
+  struct stat held {};
+  if (fd < 0 || fstat(fd, &held) != 0 || held.st_nlink == 0) return;
+  struct stat there {};
+  if (HostStat(HostDirOf(drive, drive.currentDir), there) == 0 && SameFile(there, held)) return;
+  std::string path;
+  std::vector<std::string> parts;
+  if (HostPathOfDirectory(fd, path) && RelativeToRoot(drive.root, path, parts)) drive.currentDir = std::move(parts);
+}
 
 DosState& Dos() {
   DosState& dos = Unit<DosState>();
@@ -152,10 +184,18 @@ bool SetCurrentDrive(char letter) {
   if (stat(found->second.root.c_str(), &root) != 0 || !S_ISDIR(root.st_mode) || (root.st_mode & S_IXUSR) == 0)
     return false;
   dos.currentDrive = letter;
-  if (chdir(CurrentHostDir(letter).c_str()) != 0) {
+  DriveState& drive = found->second;
+  FollowCurrentDir(drive);
+  struct stat held {};
+  if (drive.currentFd.Get() >= 0 && fstat(drive.currentFd.Get(), &held) == 0 && held.st_nlink == 0) {
+    // The directory was removed: what stands under its names now, if anything.
+    drive.currentFd = UniqueFd(HostOpen(HostDirOf(drive, drive.currentDir), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  }
+  if (!EnterProcessDir(drive)) {
     // The directory went away meanwhile: the drive falls back to its root.
-    found->second.currentDir.clear();
-    if (chdir(found->second.root.c_str()) != 0) {
+    drive.currentDir.clear();
+    drive.currentFd = UniqueFd(open(drive.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (chdir(drive.root.c_str()) != 0) {
       // Nothing more to fall back to; DOS paths still resolve.
     }
   }
@@ -167,6 +207,7 @@ std::string GetCurrentDir(char drive) {
   char letter = DriveLetter(drive);
   auto found = dos.drives.find(letter);
   if (found == dos.drives.end()) return std::string();
+  FollowCurrentDir(found->second);
   return FormatDosPath(letter, DosNamesBelow(found->second.root, found->second.currentDir));
 }
 
@@ -182,12 +223,31 @@ KeptDir KeepCurrentDir(char drive) {
   KeptDir kept;
   kept.drive = DriveLetter(drive);
   auto found = Dos().drives.find(kept.drive);
-  if (found != Dos().drives.end()) kept.hostParts = found->second.currentDir;
+  if (found == Dos().drives.end()) return kept;
+  FollowCurrentDir(found->second);
+  kept.hostParts = found->second.currentDir;
+  if (found->second.currentFd.Get() >= 0) {
+    int fd = fcntl(found->second.currentFd.Get(), F_DUPFD_CLOEXEC, 0);
+    if (fd >= 0)
+      kept.held = std::shared_ptr<const int>(new int(fd), [](const int* held) {
+        close(*held);
+        delete held;
+      });
+  }
   return kept;
 }
 
 uint16_t ChangeToKept(const KeptDir& kept) {
   if (!SetCurrentDrive(kept.drive)) return doserr::kInvalidDrive;
+  if (kept.held) {
+    // The directory where it stands now; one that was removed is looked
+    // for by the names it had.
+    const DriveState& drive = Dos().drives.at(kept.drive);
+    std::string path;
+    std::vector<std::string> parts;
+    if (HostPathOfDirectory(*kept.held, path) && RelativeToRoot(drive.root, path, parts))
+      return EnterHeld(kept.drive, UniqueFd(fcntl(*kept.held, F_DUPFD_CLOEXEC, 0)), parts);
+  }
   return EnterDirectory(kept.drive, kept.hostParts);
 }
 
@@ -205,7 +265,8 @@ uint16_t FreeSpace(char drive, uint64_t& bytes) {
   char letter = DriveLetter(drive);
   if (!DriveExists(letter)) return doserr::kInvalidDrive;
   struct statvfs info {};
-  if (statvfs(CurrentHostDir(letter).c_str(), &info) != 0 && statvfs(Dos().drives.at(letter).root.c_str(), &info) != 0)
+  if (fstatvfs(Dos().drives.at(letter).currentFd.Get(), &info) != 0 &&
+      statvfs(Dos().drives.at(letter).root.c_str(), &info) != 0)
     return DosErrorFromErrno(errno);
   bytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
   return 0;
@@ -225,7 +286,7 @@ std::string HostNameOf(std::string_view dosPath) {
   ResolvedPath resolved;
   if (Resolve(dosPath, resolved) != 0 || resolved.isRoot || !resolved.parentFound) return {};
   struct stat info {};
-  if (lstat(resolved.host.c_str(), &info) != 0) return {};
+  if (HostLstat(resolved.host, info) != 0) return {};
   bool exact = false;
   return dosname::HostToCp437(std::filesystem::path(resolved.host).filename().string(), exact);
 }

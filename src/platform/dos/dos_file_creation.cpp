@@ -12,6 +12,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_replacement.h"
 #include "platform/machine/ending_signal_files.h"
@@ -30,7 +31,7 @@ std::string NameOf(const std::string& hostPath) { return hostPath.substr(hostPat
 
 // Makes the entry renamed into a directory last through a crash.
 void SyncDirectory(const std::string& directory) {
-  int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = HostOpen(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
@@ -39,12 +40,12 @@ void SyncDirectory(const std::string& directory) {
 // Puts a replacement in place: over the old file, or, where none stood,
 // without replacing one that appeared meanwhile.
 int PutInPlace(const HandleSlot& slot) {
-  if (slot.replacesExisting) return rename(slot.replacement.c_str(), slot.replaces.c_str());
+  if (slot.replacesExisting) return HostRename(slot.replacement, slot.replaces);
   if (renameat2(AT_FDCWD, slot.replacement.c_str(), AT_FDCWD, slot.replaces.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
   // A file system without no-replace renames: a link fails where a name stands.
   if (link(slot.replacement.c_str(), slot.replaces.c_str()) != 0) return -1;
-  unlink(slot.replacement.c_str());
+  HostUnlink(slot.replacement);
   return 0;
 }
 
@@ -66,20 +67,20 @@ uint16_t StartReplacement(const std::string& target, mode_t mode, bool replacesE
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   std::string temporary = DirectoryOf(target) + "/." + NameOf(target) + ".XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  int fd = HostMakeTemporary(temporary, O_CLOEXEC);
   if (fd < 0) return DosErrorFromErrno(errno);
   // Listed before anything is written, so that an ending signal takes it along.
   int entry = RemoveHostFileAtEndingSignal(temporary);
   if (fchmod(fd, mode) != 0) {
     int error = errno;
     close(fd);
-    unlink(temporary.c_str());
+    HostUnlink(temporary);
     ForgetAtEndingSignal(entry);
     return DosErrorFromErrno(error);
   }
   uint16_t code = Dos().handles.AdoptFile(fd, drive, handle);
   if (code != 0) {
-    unlink(temporary.c_str());
+    HostUnlink(temporary);
     ForgetAtEndingSignal(entry);
     return code;
   }
@@ -98,18 +99,18 @@ uint16_t DosCreatePrivate(std::string_view path, uint8_t attr, uint16_t& handle)
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   struct stat standing {};
-  if (lstat(resolved.host.c_str(), &standing) == 0) {
+  if (HostLstat(resolved.host, standing) == 0) {
     if (!S_ISREG(standing.st_mode) && !S_ISLNK(standing.st_mode)) return doserr::kAccessDenied;
-    if (unlink(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);
+    if (HostUnlink(resolved.host) != 0) return DosErrorFromErrno(errno);
   }
   // O_EXCL with O_NOFOLLOW: a link planted since the check fails the create.
-  int fd = open(resolved.host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
+  int fd = HostOpen(resolved.host, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateMode);
   if (fd < 0) return errno == EEXIST ? doserr::kFileExists : DosErrorFromErrno(errno);
   struct stat info {};
   if (fchmod(fd, kPrivateMode) != 0 || fstat(fd, &info) != 0) {
     int error = errno;
     close(fd);
-    unlink(resolved.host.c_str());
+    HostUnlink(resolved.host);
     return DosErrorFromErrno(error);
   }
   if ((attr & (dosattr::kHidden | dosattr::kSystem)) != 0)
@@ -123,7 +124,7 @@ uint16_t DosCreateReplacement(std::string_view path, uint16_t& handle) {
   if (uint16_t code = ResolveNewFileName(path, resolved); code != 0) return code;
   std::string target = FinalTarget(resolved.host);
   struct stat before {};
-  bool existed = stat(target.c_str(), &before) == 0;
+  bool existed = HostStat(target, before) == 0;
   if (existed && (S_ISDIR(before.st_mode) || (before.st_mode & S_IWUSR) == 0)) return doserr::kAccessDenied;
   mode_t mode = existed ? before.st_mode & 07777 : 0666 & ~CurrentUmask();
   return StartReplacement(target, mode, true, resolved.drive, handle);

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 
@@ -20,7 +21,7 @@ uint16_t ResolveExisting(std::string_view path, ResolvedPath& resolved, struct s
   uint16_t code = Resolve(path, resolved);
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
-  if (lstat(resolved.host.c_str(), &info) != 0)
+  if (HostLstat(resolved.host, info) != 0)
     return resolved.parentFound && errno == ENOENT ? missing : doserr::kPathNotFound;
   // A FIFO, socket or device is no entry: nothing here reaches it.
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) return missing;
@@ -39,7 +40,7 @@ uint16_t DosDelete(std::string_view path) {
   if (code != 0) return code;
   if (S_ISDIR(info.st_mode)) return doserr::kAccessDenied;
   if (!S_ISLNK(info.st_mode) && (info.st_mode & S_IWUSR) == 0) return doserr::kAccessDenied;
-  if (unlink(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);
+  if (HostUnlink(resolved.host) != 0) return DosErrorFromErrno(errno);
   return 0;
 }
 
@@ -59,11 +60,14 @@ uint16_t DosRename(std::string_view from, std::string_view to) {
   if (target.drive != source.drive) return doserr::kNotSameDevice;
   if (source.isRoot || target.isRoot) return doserr::kAccessDenied;
   struct stat existing {};
-  if (lstat(target.host.c_str(), &existing) == 0) return doserr::kAccessDenied;
-  if (renameat2(AT_FDCWD, source.host.c_str(), AT_FDCWD, target.host.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (HostLstat(target.host, existing) == 0) return doserr::kAccessDenied;
+  HostAt sourceAt, targetAt;
+  if (!SplitHostPath(source.host, sourceAt) || !SplitHostPath(target.host, targetAt)) return DosErrorFromErrno(errno);
+  if (renameat2(sourceAt.Dir(), sourceAt.name.c_str(), targetAt.Dir(), targetAt.name.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
   if (errno == EINVAL || errno == ENOSYS) {
     // A file system without no-replace renames; the target was checked above.
-    if (rename(source.host.c_str(), target.host.c_str()) == 0) return 0;
+    if (renameat(sourceAt.Dir(), sourceAt.name.c_str(), targetAt.Dir(), targetAt.name.c_str()) == 0) return 0;
   }
   return errno == EEXIST ? doserr::kAccessDenied : DosErrorFromErrno(errno);
 }
@@ -76,8 +80,8 @@ uint16_t MakeDir(std::string_view path) {
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0 || !resolved.parentFound) return doserr::kPathNotFound;
   struct stat info {};
-  if (resolved.isRoot || lstat(resolved.host.c_str(), &info) == 0) return doserr::kAccessDenied;
-  if (mkdir(resolved.host.c_str(), 0777) != 0)
+  if (resolved.isRoot || HostLstat(resolved.host, info) == 0) return doserr::kAccessDenied;
+  if (HostMkdir(resolved.host, 0777) != 0)
     return errno == ENOENT || errno == ENOTDIR ? doserr::kPathNotFound : DosErrorFromErrno(errno);
   return 0;
 }
@@ -90,14 +94,12 @@ uint16_t RemoveDir(std::string_view path) {
   if (!S_ISDIR(info.st_mode)) return doserr::kPathNotFound;
   // The current directory of any drive stays.
   for (const auto& entry : Dos().drives) {
-    const DriveState& drive = entry.second;
-    std::string current = drive.root;
-    for (const std::string& part : drive.currentDir) current = JoinHost(current, part);
     struct stat currentInfo {};
-    if (stat(current.c_str(), &currentInfo) == 0 && SameEntry(currentInfo, info)) return doserr::kCurrentDirectory;
+    if (fstat(entry.second.currentFd.Get(), &currentInfo) == 0 && SameEntry(currentInfo, info))
+      return doserr::kCurrentDirectory;
   }
   if (resolved.isRoot) return doserr::kAccessDenied;
-  if (rmdir(resolved.host.c_str()) != 0) return DosErrorFromErrno(errno);
+  if (HostRmdir(resolved.host) != 0) return DosErrorFromErrno(errno);
   return 0;
 }
 

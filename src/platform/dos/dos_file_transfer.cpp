@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_replacement.h"
@@ -167,21 +168,20 @@ uint16_t ResolveTransferTarget(std::string_view source, std::string_view destina
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
-  if (from.isRoot || lstat(from.host.c_str(), &info) != 0)
+  if (from.isRoot || HostLstat(from.host, info) != 0)
     return from.parentFound ? doserr::kFileNotFound : doserr::kPathNotFound;
 
   ResolvedPath to;
   bool intoDirectory = EndsInSeparator(destination);
   if (!intoDirectory) {
     struct stat standing {};
-    intoDirectory = Resolve(destination, to) == 0 && stat(to.host.c_str(), &standing) == 0 && S_ISDIR(standing.st_mode);
+    intoDirectory = Resolve(destination, to) == 0 && HostStat(to.host, standing) == 0 && S_ISDIR(standing.st_mode);
   }
   if (intoDirectory) {
     code = Resolve(destination, to);
     if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
     struct stat directory {};
-    if (code != 0 || stat(to.host.c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode))
-      return doserr::kPathNotFound;
+    if (code != 0 || HostStat(to.host, directory) != 0 || !S_ISDIR(directory.st_mode)) return doserr::kPathNotFound;
     // The source's own host name, whatever DOS name or alias it shows.
     target.host = JoinHost(to.host, from.hostParts.back());
   } else {
@@ -192,7 +192,7 @@ uint16_t ResolveTransferTarget(std::string_view source, std::string_view destina
   target.drive = to.drive;
   target.intoDirectory = intoDirectory;
   struct stat standing {};
-  target.exists = lstat(target.host.c_str(), &standing) == 0;
+  target.exists = HostLstat(target.host, standing) == 0;
   bool exact = false;
   target.shownName = dosname::HostToCp437(NameOf(target.host), exact);
   return 0;
@@ -204,7 +204,7 @@ bool IsTransferSource(std::string_view source, const TransferTarget& target) {
   if (HostPathOf(source, sourceHost) != 0) return false;
   struct stat a {
   }, b{};
-  if (stat(sourceHost.c_str(), &a) != 0 || stat(target.host.c_str(), &b) != 0) return false;
+  if (HostStat(sourceHost, a) != 0 || HostStat(target.host, b) != 0) return false;
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -216,7 +216,7 @@ uint16_t DosCreateCopy(uint16_t source, const TransferTarget& target, bool durab
   if (fstat(from->fd, &sourceInfo) != 0) return DosErrorFromErrno(errno);
   std::string file = FinalTarget(target.host);
   struct stat before {};
-  bool existed = stat(file.c_str(), &before) == 0;
+  bool existed = HostStat(file, before) == 0;
   // DOS rules: a read-only file is not created over, nor is a directory.
   if (existed && (!S_ISREG(before.st_mode) || (before.st_mode & S_IWUSR) == 0)) return doserr::kAccessDenied;
   // Never more open than the file it comes from (nor than the one it
@@ -266,14 +266,14 @@ uint16_t DosMoveFile(std::string_view source, const TransferTarget& target) {
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
-  if (lstat(from.host.c_str(), &info) != 0) return from.parentFound ? doserr::kFileNotFound : doserr::kPathNotFound;
+  if (HostLstat(from.host, info) != 0) return from.parentFound ? doserr::kFileNotFound : doserr::kPathNotFound;
   if (from.isRoot || target.exists) return doserr::kAccessDenied;
   if (renameat2(AT_FDCWD, from.host.c_str(), AT_FDCWD, target.host.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno == EINVAL || errno == ENOSYS) {
     // A file system without no-replace renames: checked just before.
     struct stat standing {};
-    if (lstat(target.host.c_str(), &standing) == 0) return doserr::kAccessDenied;
-    if (rename(from.host.c_str(), target.host.c_str()) == 0) return 0;
+    if (HostLstat(target.host, standing) == 0) return doserr::kAccessDenied;
+    if (HostRename(from.host, target.host) == 0) return 0;
   }
   return errno == EEXIST ? doserr::kAccessDenied : DosErrorFromErrno(errno);
 }

@@ -1,7 +1,8 @@
 #include "platform/dos/dos_handle_table.h"
-#include "platform/dos/dos_state.h"
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host_files.h"
+#include "platform/dos/dos_state.h"
 #include "platform/machine/ending_signal_files.h"
 
 #include <unistd.h>
@@ -57,7 +58,7 @@ void HandleTable::Release(uint16_t handle) {
   if (handle >= kSize) return;
   HandleSlot& slot = slots_[handle];
   if (slot.fd >= 0) close(slot.fd);
-  if (!slot.replacement.empty()) unlink(slot.replacement.c_str());
+  if (!slot.replacement.empty()) HostUnlink(slot.replacement);
   ForgetAtEndingSignal(slot.endingSignalEntry);
   slot = HandleSlot{};
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos/dos.h"
+
 namespace zent::platform {
 
 enum class HandleKind : uint8_t { kFree, kFile, kPrinter, kNull };
@@ -18,6 +20,8 @@ struct HandleSlot {
   bool printerCreate = false;  // a configured printer file may be created
   bool spooler = false;        // LPT1 feeds a spooler command; fd is the running job's pipe
   uint16_t deviceInfo = 0;     // IOCTL device information word
+  PrinterWait printerWait = PrinterWait::kUntilTimeOut;
+  bool broken = false;  // the last printer write came back short for a key or for not waiting
   // A replacement file not yet put in place over `replaces`: removed when
   // the handle goes any other way than DosCommitReplacement.
   std::string replacement;

@@ -2,15 +2,18 @@
 // file time and device information, over host file descriptors and the
 // character devices LPT1 (PRN), NUL and CON.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_times.h"
@@ -24,15 +27,60 @@ namespace {
 // bit 5 raw (binary) mode; bits 0-5 of a file are its drive (0 = A:).
 constexpr uint16_t kDeviceBit = 0x80, kNulBit = 0x04;
 
-// Opens the host side of the printer: non-blocking so that an absent or
-// stuck device cannot hang the program, then blocking for the writes.
+// How long one wait for a busy printer lasts before the keyboard is looked at.
+constexpr int kPrinterWaitMs = 50;
+
+int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// Opens the host side of the printer, non-blocking, so that an absent or
+// stuck device never hangs the program (see FeedPrinter).
 void OpenPrinter(HandleSlot& slot) {
   int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | (slot.printerCreate ? O_CREAT : 0);
   int fd = open(slot.printerPath.c_str(), flags, 0666);
   if (fd < 0) return;
-  int current = fcntl(fd, F_GETFL);
-  if (current != -1) fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
   slot.fd = fd;
+}
+
+// Feeds the printer's descriptor until it has taken every byte. While the
+// printer takes nothing the machine's keyboard and clock go on (as their
+// interrupts would); as the handle's wait setting says, a key typed then,
+// or the need to wait at all, hands control back with what was taken
+// (slot.broken). A printer that takes nothing for the time-out, or fails,
+// gives false.
+bool FeedPrinter(HandleSlot& slot, const char* bytes, uint32_t count, uint32_t& done) {
+  Machine& machine = CurrentMachine();
+  const int64_t timeoutMs = machine.Config().printerTimeoutMs;
+  int64_t lastTaken = MonotonicMs();
+  while (done < count) {
+    long put = slot.spooler ? WriteSpoolerJob(slot.fd, bytes + done, count - done)
+                            : static_cast<long>(write(slot.fd, bytes + done, count - done));
+    if (put > 0) {
+      done += static_cast<uint32_t>(put);
+      lastTaken = MonotonicMs();
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    if (put == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    int64_t left = timeoutMs - (MonotonicMs() - lastTaken);
+    if (left <= 0) return false;
+    if (slot.printerWait == PrinterWait::kNoWait) {
+      slot.broken = true;
+      return true;
+    }
+    pollfd ready{slot.fd, POLLOUT, 0};
+    poll(&ready, 1, static_cast<int>(std::min<int64_t>(left, kPrinterWaitMs)));
+    bool untilKey = slot.printerWait == PrinterWait::kUntilKey;
+    bool typed = untilKey ? machine.KeyTyped() : machine.KeyAvailable();
+    if (untilKey && typed) {
+      slot.broken = true;
+      return true;
+    }
+  }
+  return true;
 }
 
 // A device handle for a device path. The printer always opens, as a DOS
@@ -81,16 +129,13 @@ uint16_t WriteSpooler(HandleSlot& slot, const void* buffer, uint32_t count, uint
     if (!SpoolerCanStart(command)) return 0;
     slot.fd = StartSpoolerJob(command);
     if (slot.fd < 0) return 0;
+    int flags = fcntl(slot.fd, F_GETFL);
+    if (flags != -1) fcntl(slot.fd, F_SETFL, flags | O_NONBLOCK);
   }
-  const char* bytes = static_cast<const char*>(buffer);
-  while (done < count) {
-    long put = WriteSpoolerJob(slot.fd, bytes + done, count - done);
-    if (put <= 0) {
-      close(slot.fd);
-      slot.fd = -1;
-      return 0;
-    }
-    done += static_cast<uint32_t>(put);
+  if (!FeedPrinter(slot, static_cast<const char*>(buffer), count, done)) {
+    // The job ends here; a command still running is left to finish it.
+    close(slot.fd);
+    slot.fd = -1;
   }
   return 0;
 }
@@ -102,7 +147,7 @@ bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 
 // Opens a host file without waiting on it; a descriptor only for a regular
 // file (a FIFO or device that took the name meanwhile is closed again, 5).
 int OpenRegular(const std::string& host, int flags, uint16_t& code) {
-  int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = HostOpen(host, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     code = DosErrorFromErrno(errno);
     return -1;
@@ -126,7 +171,7 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   uint16_t code = ResolveNewFileName(path, resolved);
   if (code != 0) return code;
   struct stat before {};
-  bool existed = stat(resolved.host.c_str(), &before) == 0;
+  bool existed = HostStat(resolved.host, before) == 0;
   if (existed && (!S_ISREG(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
@@ -151,7 +196,7 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
-  if (stat(resolved.host.c_str(), &info) != 0)
+  if (HostStat(resolved.host, info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
   if (S_ISDIR(info.st_mode)) return doserr::kAccessDenied;
   // A FIFO, socket or device is no file here.
@@ -198,19 +243,21 @@ uint16_t DosWrite(uint16_t handle, const void* buffer, uint32_t count, uint32_t&
     done = count;
     return 0;
   }
-  if (slot->kind == HandleKind::kPrinter && slot->spooler) return WriteSpooler(*slot, buffer, count, done);
-  if (slot->kind == HandleKind::kPrinter && slot->fd < 0) {
-    OpenPrinter(*slot);
-    if (slot->fd < 0) return 0;  // not ready: nothing written
+  if (slot->kind == HandleKind::kPrinter) {
+    slot->broken = false;
+    if (slot->spooler) return WriteSpooler(*slot, buffer, count, done);
+    if (slot->fd < 0) OpenPrinter(*slot);
+    // Not ready, failed or timed out: the short count tells.
+    if (slot->fd >= 0) FeedPrinter(*slot, static_cast<const char*>(buffer), count, done);
+    return 0;
   }
   const char* bytes = static_cast<const char*>(buffer);
   while (done < count) {
     ssize_t put = write(slot->fd, bytes + done, count - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      // A full disk, or a printer that failed: the short count tells.
-      if (slot->kind == HandleKind::kPrinter || errno == ENOSPC || errno == EDQUOT || errno == EFBIG || put == 0)
-        return 0;
+      // A full disk: the short count tells.
+      if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || put == 0) return 0;
       // Writing a handle opened for reading only is refused, as DOS does (5).
       return done > 0 ? 0 : errno == EBADF ? doserr::kAccessDenied : DosErrorFromErrno(errno);
     }
@@ -299,6 +346,18 @@ uint16_t DosOutputStatus(uint16_t handle, bool& ready) {
     ready = slot->fd >= 0;
   }
   return 0;
+}
+
+uint16_t DosSetPrinterWait(uint16_t handle, PrinterWait wait) {
+  HandleSlot* slot = Dos().handles.Open(handle);
+  if (slot == nullptr) return doserr::kInvalidHandle;
+  slot->printerWait = wait;
+  return 0;
+}
+
+bool DosWriteBroken(uint16_t handle) {
+  HandleSlot* slot = Dos().handles.Open(handle);
+  return slot != nullptr && slot->broken;
 }
 
 bool DosPrinterSpools(uint16_t handle) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 
 namespace zent::platform {
@@ -51,7 +52,10 @@ uint16_t ParseDosPath(std::string_view path, DosPath& out) {
   out.drive = drive;
   out.base.clear();
   out.components.clear();
-  if (path.empty() || !IsSeparator(path.front())) out.base = found->second.currentDir;
+  if (path.empty() || !IsSeparator(path.front())) {
+    FollowCurrentDir(found->second);
+    out.base = found->second.currentDir;
+  }
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = start;
@@ -139,7 +143,7 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
   }
   out.host = std::move(host);
   struct stat info {};
-  out.parentFound = out.isRoot || (stat(out.hostParent.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+  out.parentFound = out.isRoot || (HostStat(out.hostParent, info) == 0 && S_ISDIR(info.st_mode));
 }
 
 uint16_t Resolve(std::string_view path, ResolvedPath& out) {

@@ -9,6 +9,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_attributes.h"
+#include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_times.h"
@@ -94,7 +95,7 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   auto listing = dos.listings.Get(resolved.host, resolved.isRoot);
   if (!listing) return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
   if (namePattern.empty()) return doserr::kNoMoreFiles;
-  UniqueFd directoryFd(open(resolved.host.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd directoryFd(HostOpen(resolved.host, O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (directoryFd.Get() < 0)
     return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
 

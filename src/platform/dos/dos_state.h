@@ -37,8 +37,15 @@ class UniqueFd {
 
 struct DriveState {
   std::string root;                     // host directory, no trailing "/" (except "/")
-  std::vector<std::string> currentDir;  // host names below the root
+  std::vector<std::string> currentDir;  // host names below the root, where it was last found
+  // The current directory itself, held open: a rename or move of it or of a
+  // parent changes nothing (FollowCurrentDir finds its names again).
+  UniqueFd currentFd;
 };
+
+// Brings a drive's current-directory names up to where its held directory
+// stands now; a directory that was removed keeps the names it had.
+void FollowCurrentDir(DriveState& drive);
 
 // An open search: the listing it walks (a snapshot, so a search in progress
 // keeps its order) and what it looks for: a pattern, or for a name without

@@ -127,6 +127,13 @@ bool Machine::KeyAvailable() {
   return !keys_.empty();
 }
 
+bool Machine::KeyTyped() {
+  if (KeyAvailable()) return true;
+  Present();
+  host_->Wait(0, true);
+  return KeyAvailable();
+}
+
 KeyWord Machine::PeekKey() { return KeyAvailable() ? keys_.front() : 0; }
 
 KeyWord Machine::ReadKey() {

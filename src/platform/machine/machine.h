@@ -37,6 +37,9 @@ struct MachineConfig {
   size_t xmsBytes = 16u << 20;
   // Host path of LPT1; empty: ZENT_LPT1, else /dev/lp0.
   std::string printerPath;
+  // How long the printer may take no byte before a write to it fails (real
+  // time): the PC's printer time-out.
+  int64_t printerTimeoutMs = 30000;
   // Host environment as NAME=value entries; empty: the process environment.
   std::vector<std::string> environment;
   bool useProcessEnvironment = true;
@@ -67,6 +70,10 @@ class Machine {
   // True when a key waits in the buffer; pumps host input, runs due tick
   // handlers, never blocks.
   bool KeyAvailable();
+  // For work that runs long without waiting (reading a large file, feeding
+  // a printer): shows the screen and asks the host for what the user typed
+  // meanwhile, without waiting; true when a key waits in the buffer.
+  bool KeyTyped();
   // The next key word, waiting for one.
   KeyWord ReadKey();
   // The next key word without removing it; 0 when none waits.

@@ -163,6 +163,32 @@ TEST(DosKeptDirectories, NeighboursNeverMoveTheCurrentOrAKeptDirectory) {
   EXPECT_EQ(platform::ChangeToKept(start), kPathNotFound);
 }
 
+TEST(DosKeptDirectories, RenamingOrMovingTheCurrentOrAKeptDirectoryChangesNothing) {
+  ScriptedRun run;
+  run.WriteFile("longdirname_b/OWN.TXT", "own");
+  ASSERT_EQ(platform::ChangeDir("LONGDI~1"), 0);
+  platform::KeptDir start = platform::KeepCurrentDir();
+  // Moved into the sibling and renamed, from outside.
+  fs::rename(run.root() / "longdirname_b", run.DrivePath('C') / "Work Folder One" / "moved here");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~1\\MOVED_~1");
+  EXPECT_EQ(SearchNames("*.TXT", 0), (std::vector<std::string>{"OWN.TXT"}));
+  EXPECT_EQ(OpenedContent("OWN.TXT"), "own");
+  std::string full;
+  ASSERT_EQ(platform::FullPath("own.txt", full), 0);
+  EXPECT_EQ(full, "C:\\WORK_F~1\\MOVED_~1\\OWN.TXT");
+  uint16_t handle = 0;
+  ASSERT_EQ(platform::DosCreate("NEW.TXT", 0, handle), 0);
+  platform::DosClose(handle);
+  EXPECT_TRUE(fs::exists(run.DrivePath('C') / "Work Folder One" / "moved here" / "NEW.TXT"));
+  // The start directory's parent renamed while another is current.
+  ASSERT_EQ(platform::ChangeDir("C:\\"), 0);
+  fs::rename(run.DrivePath('C') / "Work Folder One", run.DrivePath('C') / "Renamed Parent");
+  ASSERT_EQ(platform::ChangeToKept(start), 0);
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\RENAME~1\\MOVED_~1");
+  EXPECT_EQ(SortedSearchNames("*.TXT", 0), (std::vector<std::string>{"NEW.TXT", "OWN.TXT"}));
+  EXPECT_EQ(fs::current_path(), run.DrivePath('C') / "Renamed Parent" / "moved here") << "children start there";
+}
+
 TEST(DosEntries, AFifoIsNeitherListedNorOpened) {
   ScriptedRun run;
   run.WriteFile("plain.txt", "");

@@ -74,7 +74,12 @@ bool ScriptedHost::TakeInput(HostInput& input) {
 }
 
 void ScriptedHost::Wait(int64_t ms, bool forInput) {
-  if (ms <= 0) return;
+  if (ms <= 0) {
+    // A look for input without waiting (a program checking the keyboard as
+    // it works) sees a key typed next, and never ends the script.
+    if (forInput && !script_.empty() && script_.front().kind == Item::Kind::kInput) armed_ = true;
+    return;
+  }
   ++waits_;
   if (!forInput) {
     // A pause passes in full; the user's idle time at the head of the script
