@@ -14,7 +14,7 @@ std::string EntryDosName(int position) {
 
 std::string EntryHostName(int position) {
   // The list's directory prefix leads to the directory the entry was found in.
-  return platform::HostNameOf(CurrentListSettings().dirPrefix.str() + EntryDosName(position));
+  return platform::HostNameOf(CurrentListSettings().dirPrefix + EntryDosName(position));
 }
 
 }  // namespace zent::filelist

@@ -62,7 +62,7 @@ TEST_F(AttributeListing, ASlashSeparatesTheMasksDirectoryAsABackslashDoes) {
     for (const char* mask : {"DOCS\\*.TXT", "DOCS/*.TXT", "docs/*.txt", "../WORK/DOCS/*.*"}) {
       BuildEntryList(mask, kind);
       EXPECT_EQ(ListedNames(), std::vector<std::string>{"IN.TXT"}) << mask;
-      EXPECT_NE(CurrentListSettings().dirPrefix.view(), "") << mask;
+      EXPECT_NE(CurrentListSettings().dirPrefix, "") << mask;
     }
   }
 }

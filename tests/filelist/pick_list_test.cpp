@@ -280,7 +280,7 @@ std::vector<std::string> DirectoryListOfTheCurrentDirectory(ScriptedRun& run, st
   toolkit::HotKeySet() = {191};
   SetListHotKeyProc([&] { shot = Block(run, 10, 3, 40, 5); });
   run.script().Key(keys::F(5)).Key(keys::kEnter);
-  chosen = std::string(PickFile("*.* DIRECTORY").view());
+  chosen = PickFile("*.* DIRECTORY");
   return shot;
 }
 

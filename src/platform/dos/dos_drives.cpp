@@ -103,7 +103,19 @@ uint16_t EnterHeld(char letter, UniqueFd directory, const std::vector<std::strin
 // Makes a host directory below a drive's root that drive's current directory.
 uint16_t EnterDirectory(char letter, const std::vector<std::string>& hostParts) {
   DriveState& drive = Dos().drives.at(letter);
-  UniqueFd directory(HostOpen(HostDirOf(drive, hostParts), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::string path = HostDirOf(drive, hostParts);
+  UniqueFd directory(HostOpen(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Get() < 0 && (errno == EMFILE || errno == ENFILE)) {
+    // No descriptor left to hold it by: entered by its path, as far as that
+    // goes, and held again once it is entered with descriptors to spare.
+    struct stat info {};
+    if (HostStat(path, info) != 0 || !S_ISDIR(info.st_mode) || (info.st_mode & S_IXUSR) == 0)
+      return doserr::kPathNotFound;
+    if (letter == Dos().currentDrive && chdir(path.c_str()) != 0) return doserr::kTooManyOpenFiles;
+    drive.currentDir = hostParts;
+    drive.currentFd = UniqueFd();
+    return 0;
+  }
   return EnterHeld(letter, std::move(directory), hostParts);
 }
 
@@ -134,8 +146,9 @@ void SetUpDrives(DosState& dos) {
   DriveState& drive = dos.drives[dos.currentDrive];
   UniqueFd working(open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   std::string cwd;
-  if (working.Get() >= 0 && !HostPathOfDirectory(working.Get(), cwd)) {
-    // Without /proc, and with an unreadable directory above it.
+  if (working.Get() < 0 || !HostPathOfDirectory(working.Get(), cwd)) {
+    // Without /proc, with an unreadable directory above it, or with no
+    // descriptor left to hold it by: where the process stands, by its path.
     char path[PATH_MAX];
     if (getcwd(path, sizeof path) != nullptr) cwd = CanonicalRoot(path);
   }

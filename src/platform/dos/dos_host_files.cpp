@@ -44,7 +44,7 @@ bool SplitHostPath(const std::string& path, HostAt& at) {
     at0 = end + 1;
   }
   at.directory = std::move(here);
-  if (at.name.empty()) at.name = ".";
+  if (at.name.empty()) at.name.push_back('.');
   return true;
 }
 
@@ -167,8 +167,8 @@ bool WalkUp(int fd, std::string& path) {
     here = up;
   }
   path.clear();
-  for (auto name = names.rbegin(); name != names.rend(); ++name) path += "/" + *name;
-  if (path.empty()) path = "/";
+  for (auto name = names.rbegin(); name != names.rend(); ++name) path.append("/").append(*name);
+  if (path.empty()) path.push_back('/');
   return true;
 }
 

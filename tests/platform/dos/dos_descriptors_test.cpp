@@ -69,6 +69,9 @@ TEST(DosDescriptors, ANameThatNeedsADirectoryReadIsErrorFourWithoutDescriptors) 
        }},
       {"change directory", [] { return platform::ChangeDir("LONG_F~1"); }},
   };
+  // The drives are set up (each holds its current directory open) before
+  // the descriptors run out, as at any program's start.
+  ASSERT_EQ(platform::GetCurrentDrive(), 'C');
   {
     NoDescriptorsLeft full;
     for (const Case& c : cases) EXPECT_EQ(c.call(), kTooManyOpenFiles) << c.what;
