@@ -1,6 +1,7 @@
 #include "entry/program_main.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "platform/host/terminal/terminal_host.h"
 #include "platform/machine/machine.h"
@@ -28,7 +29,14 @@ int ProgramMain(const ProgramInfo& program, int argc, char** argv,
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", program.name.c_str());
     return kNoTerminalExit;
   }
-  platform::Machine machine(platform::MakeTerminalHost());
+  std::unique_ptr<platform::Host> host;
+  try {
+    host = platform::MakeTerminalHost();
+  } catch (const platform::TerminalUnusable& unusable) {
+    std::fprintf(stderr, "%s: %s\n", program.name.c_str(), unusable.what());
+    return kNoTerminalExit;
+  }
+  platform::Machine machine(std::move(host));
   platform::MachineScope scope(machine);
   int code = body(line.operands);
   machine.Shutdown();

@@ -13,6 +13,7 @@ namespace {
 using testing::ModelCell;
 using testing::Pen;
 using testing::ScreenModel;
+using testing::Seen;
 
 // A framed box on a blue screen, as the programs paint them.
 VideoMemory BoxFrame() {
@@ -149,7 +150,7 @@ TEST(TerminalRenderer, ChangesDrawnOneAfterAnotherLookLikeAFreshFullDraw) {
       ScreenModel expected = Draw(fresh, v);
       for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
-          ASSERT_EQ(screen.At(row, column), expected.At(row, column))
+          ASSERT_EQ(Seen(screen.At(row, column)), Seen(expected.At(row, column)))
               << "frame " << frame << " at " << row << "," << column;
         }
       }
@@ -192,20 +193,37 @@ TEST(TerminalRenderer, InvalidateRedrawsEverything) {
   EXPECT_EQ(screen.RowText(5, 16), "         ╚═════╝");
 }
 
-TEST(TerminalRenderer, LeavingResetsAttributesAndPutsTheCursorAtTheProgramsCursor) {
-  TerminalRenderer renderer;
-  VideoMemory v = BoxFrame();
-  v.cursorShape = kCursorHidden;
-  v.cursorRow = 21;
-  v.cursorColumn = 1;
-  ScreenModel screen = Draw(renderer, v);
-  screen.Feed(renderer.LeaveSequence(v));
-  EXPECT_TRUE(screen.cursorVisible);
-  EXPECT_EQ(screen.row_, 21);
-  EXPECT_EQ(screen.column_, 1);
-  screen.Feed("$");  // the shell's prompt comes out plain, the frame stays
-  EXPECT_EQ(screen.At(21, 1), (ModelCell{U'$', Pen{}}));
-  EXPECT_EQ(screen.RowText(3).substr(9, 21), "╔═════╗");
+TEST(TerminalRenderer, LeavingPutsThePromptOnALineOfItsOwnBelowThePicture) {
+  struct Case {
+    const char* what;
+    int lastRowShown;  // rows below it are blank
+    int cursorRow, cursorColumn;
+    int terminalRows;
+    int promptRow;  // where the shell's prompt starts, in column 1
+  };
+  const Case cases[] = {
+      {"the cursor below everything shown", 5, 21, 7, 25, 21},
+      {"the cursor inside the picture", 12, 3, 40, 25, 13},
+      {"a full picture on a taller terminal", 25, 10, 20, 40, 26},
+      // On a terminal of 25 rows the picture moves up a line for the prompt.
+      {"a full picture on a terminal of its height", 25, 10, 20, 25, 26},
+  };
+  for (const Case& c : cases) {
+    TerminalRenderer renderer;
+    VideoMemory v(25);
+    for (int row = 1; row <= c.lastRowShown; ++row) v.PutText(row, 1, "picture", 0x1E);
+    v.cursorShape = kCursorHidden;
+    v.cursorRow = c.cursorRow;
+    v.cursorColumn = c.cursorColumn;
+    ScreenModel screen = Draw(renderer, v);
+    screen.Feed(renderer.LeaveSequence(v, c.terminalRows));
+    EXPECT_TRUE(screen.cursorVisible) << c.what;
+    EXPECT_EQ(screen.row_, c.promptRow) << c.what;
+    EXPECT_EQ(screen.column_, 1) << c.what;
+    screen.Feed("$");  // the shell's prompt comes out plain, the picture stays
+    EXPECT_EQ(screen.At(c.promptRow, 1), (ModelCell{U'$', Pen{}})) << c.what;
+    EXPECT_EQ(screen.RowText(c.lastRowShown, 8), "picture ") << c.what;
+  }
 }
 
 }  // namespace
