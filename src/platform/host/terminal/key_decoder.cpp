@@ -326,7 +326,8 @@ KeyWord AltKeyFor(KeyWord plain) {
 KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalSequences, int64_t escDelayMs, const TerminalCharset& charset)
     : escDelayMs_(escDelayMs) {
   if (!charset.Utf8())
-    for (int byte = 0; byte < 256; ++byte) eightBit_.push_back(static_cast<int16_t>(charset.InputCode(static_cast<uint8_t>(byte))));
+    for (int byte = 0; byte < 256; ++byte)
+      eightBit_.push_back(static_cast<int16_t>(charset.InputCode(static_cast<uint8_t>(byte))));
   for (auto& s : terminalSequences) {
     // A lone Esc is never a key string of its own here: it starts sequences.
     if (s.bytes.empty() || s.bytes == std::string(1, kEscByte) || s.key == 0) continue;

@@ -63,7 +63,8 @@ char LookAlike(uint8_t code) {
 std::string Normalized(std::string_view codeset) {
   std::string out;
   for (char c : codeset)
-    if (std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -151,7 +151,8 @@ void TerminalRenderer::SetLineDrawing(bool on, std::string& out) {
 void TerminalRenderer::MoveTo(int row, int column, std::string& out) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
   const TerminalSequences& seq = profile_.sequences;
-  std::string move = row == 1 && column == 1 && !seq.home.empty() ? seq.home : ExpandSequence(seq.cup, row - 1, column - 1);
+  std::string move =
+      row == 1 && column == 1 && !seq.home.empty() ? seq.home : ExpandSequence(seq.cup, row - 1, column - 1);
   if (cursorRow_ == row && cursorColumn_ > 0 && column > cursorColumn_ && !seq.cuf.empty()) {
     std::string right = ExpandSequence(seq.cuf, column - cursorColumn_);
     if (right.size() < move.size()) move = right;
@@ -161,9 +162,19 @@ void TerminalRenderer::MoveTo(int row, int column, std::string& out) {
   cursorColumn_ = column;
 }
 
+PenStyle TerminalRenderer::PenFor(Cell cell) const {
+  const PenStyle& style = styleByAttr_[cell.attr];
+  // A blank shows only its background: any foreground, bold or blink will do, so keep the pen's.
+  bool blank = BlankGlyph(cell.ch) || (frameMonochrome_ && InvisibleOnMonochrome(cell.attr));
+  if (blank && penKnown_ && !style.underline && !style.reverse && !pen_.underline && !pen_.reverse &&
+      (pen_.bg <= 0 ? -1 : pen_.bg) == (style.bg <= 0 ? -1 : style.bg) && (style.bg < 0) == (pen_.bg < 0))
+    return pen_;
+  return style;
+}
+
 void TerminalRenderer::DrawCell(int row, int column, Cell cell, std::string& out) {
   MoveTo(row, column, out);
-  SetPen(styleByAttr_[cell.attr], out);
+  SetPen(PenFor(cell), out);
   uint8_t ch = frameMonochrome_ && InvisibleOnMonochrome(cell.attr) ? ' ' : cell.ch;
   SetLineDrawing(profile_.charset.LineDrawing(ch), out);
   out += profile_.charset.Bytes(ch);
@@ -197,7 +208,7 @@ void TerminalRenderer::DrawRow(const VideoMemory& video, int row, bool full, int
       bool cheap = penKnown_;
       for (int c = cursorColumn_; cheap && c < column; ++c) {
         Cell between = cellAt(c);
-        cheap = styleByAttr_[between.attr] == pen_ && profile_.charset.Bytes(between.ch).size() == 1 &&
+        cheap = PenFor(between) == pen_ && profile_.charset.Bytes(between.ch).size() == 1 &&
                 !(frameMonochrome_ && InvisibleOnMonochrome(between.attr)) &&
                 (profile_.charset.Utf8() || profile_.charset.LineDrawing(between.ch) == (lineDrawing_ == 1));
       }

@@ -69,6 +69,8 @@ class TerminalRenderer {
   void SetPen(const PenStyle& pen, std::string& out);
   void SetLineDrawing(bool on, std::string& out);
   void DrawCell(int row, int column, Cell cell, std::string& out);
+  // The pen that shows a cell, the pen of the moment where it shows the cell as well.
+  PenStyle PenFor(Cell cell) const;
   // A blank cell's look (its background), or -1 when an erase cannot show it.
   int BlankLook(Cell cell) const;
   bool Erasable(int look, bool wholeScreen = false) const;

@@ -71,8 +71,8 @@ TerminalSequences TerminalSequences::FromTerminfo() {
   s.acsc = Capability("acsc");
   s.backColorErase = tigetflag(const_cast<char*>("bce")) > 0;
   // Parameterless capabilities go out as they are, less their padding.
-  for (std::string* text : {&s.clear, &s.home, &s.el, &s.sgr0, &s.bold, &s.rev, &s.smul, &s.blink, &s.civis, &s.cnorm,
-                            &s.smacs, &s.rmacs})
+  for (std::string* text :
+       {&s.clear, &s.home, &s.el, &s.sgr0, &s.bold, &s.rev, &s.smul, &s.blink, &s.civis, &s.cnorm, &s.smacs, &s.rmacs})
     *text = WithoutPadding(text->c_str());
   return s;
 }
