@@ -217,7 +217,33 @@ void TerminalRenderer::DrawRow(const VideoMemory& video, int row, bool full, int
     }
     DrawCell(row, column, cell, out);
     shown_[index] = cell;
+    column += Repeat(video, row, column, full, clearedLook, out);
   }
+}
+
+int TerminalRenderer::Repeat(const VideoMemory& video, int row, int column, bool full, int clearedLook,
+                             std::string& out) {
+  const std::string& rep = profile_.sequences.rep;
+  if (rep.empty() || cursorColumn_ == 0) return 0;
+  const std::vector<Cell>& cells = video.Cells();
+  size_t base = static_cast<size_t>(row - 1) * kScreenColumns;
+  Cell cell = cells[base + static_cast<size_t>(column - 1)];
+  int more = 0;
+  while (column + more < kScreenColumns) {
+    size_t next = base + static_cast<size_t>(column + more);
+    if (cells[next] != cell || (!full && shown_[next] == cell)) break;
+    if (full && clearedLook >= 0 && BlankLook(cells[next]) == clearedLook) break;
+    ++more;
+  }
+  if (more == 0) return 0;
+  // The character is written already: the repetition alone follows it.
+  std::string repeat = ExpandSequence(rep, 'x', more + 1).substr(1);
+  if (repeat.size() >= static_cast<size_t>(more) * profile_.charset.Bytes(cell.ch).size()) return 0;
+  out += repeat;
+  for (int c = column + 1; c <= column + more; ++c) shown_[base + static_cast<size_t>(c - 1)] = cell;
+  cursorColumn_ += more;
+  if (cursorColumn_ > kScreenColumns) cursorRow_ = cursorColumn_ = 0;
+  return more;
 }
 
 void TerminalRenderer::Render(const VideoMemory& video, std::string& out) {

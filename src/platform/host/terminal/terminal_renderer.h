@@ -75,6 +75,9 @@ class TerminalRenderer {
   int BlankLook(Cell cell) const;
   bool Erasable(int look, bool wholeScreen = false) const;
   void DrawRow(const VideoMemory& video, int row, bool full, int clearedLook, std::string& out);
+  // After the cell at `column` was drawn: repeats it over the equal cells
+  // that follow where that is shorter; returns how many it covered.
+  int Repeat(const VideoMemory& video, int row, int column, bool full, int clearedLook, std::string& out);
 
   TerminalProfile profile_;
   bool valid_ = false;

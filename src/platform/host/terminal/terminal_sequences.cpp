@@ -37,6 +37,7 @@ TerminalSequences TerminalSequences::Ansi() {
   s.home = "\x1b[H";
   s.el = "\x1b[K";
   s.cuf = "\x1b[%p1%dC";
+  s.rep = "%p1%c\x1b[%p2%{1}%-%db";
   s.sgr0 = "\x1b[0m";
   s.bold = "\x1b[1m";
   s.rev = "\x1b[7m";
@@ -57,6 +58,9 @@ TerminalSequences TerminalSequences::FromTerminfo() {
   s.home = Capability("home");
   s.el = Capability("el");
   s.cuf = Capability("cuf");
+  s.rep = Capability("rep");
+  // Only the common form, the character then the count, can repeat a glyph of several bytes.
+  if (s.rep.rfind("%p1%c", 0) != 0) s.rep.clear();
   s.sgr0 = Capability("sgr0");
   s.bold = Capability("bold");
   s.rev = Capability("rev");

@@ -12,6 +12,7 @@ struct TerminalSequences {
   std::string home;   // cursor to the top left (may be empty)
   std::string el;     // erase to the end of the line (may be empty)
   std::string cuf;    // move right by a count (may be empty)
+  std::string rep;    // repeat a character a number of times (may be empty)
   std::string sgr0;   // all attributes off
   std::string bold, rev, smul, blink;
   std::string setaf, setab;  // colour by number (may be empty: no colours)

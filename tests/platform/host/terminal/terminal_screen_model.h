@@ -65,6 +65,7 @@ class ScreenModel {
       At(row_, column_) = ModelCell{cp, pen_};
       ++column_;
       ++glyphsWritten;
+      lastGlyph_ = cp;
     }
   }
 
@@ -130,6 +131,14 @@ class ScreenModel {
       EXPECT_TRUE(param(0, 0) == 2 || (row_ == 1 && column_ == 1));
       for (auto& cell : cells_) cell = ModelCell{U' ', Pen{-1, pen_.bg}};
       ++clears;
+    } else if (final == 'b') {  // repeat the glyph written last
+      EXPECT_NE(lastGlyph_, 0u) << "repeat without a glyph before it";
+      for (int k = 0; k < param(0, 1); ++k) {
+        EXPECT_LE(column_, 80) << "repeated past column 80";
+        if (column_ > 80) break;
+        At(row_, column_++) = ModelCell{lastGlyph_, pen_};
+        ++glyphsWritten;
+      }
     } else if (final == 'K') {
       EXPECT_EQ(param(0, 0), 0);
       for (int c = column_; c <= columns_; ++c) At(row_, c) = ModelCell{U' ', Pen{-1, pen_.bg}};
@@ -157,6 +166,7 @@ class ScreenModel {
   int rows_, columns_;
   std::vector<ModelCell> cells_;
   Pen pen_;
+  char32_t lastGlyph_ = 0;
 };
 
 }  // namespace zent::platform::testing
