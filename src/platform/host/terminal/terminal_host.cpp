@@ -177,7 +177,7 @@ class TerminalHost final : public Host {
   static std::string UnusableMessage() {
     const char* term = std::getenv("TERM");
     if (term == nullptr || term[0] == '\0') return "TERM is not set: the terminal type is needed to draw the screen";
-    return std::string("terminal type \"") + term + "\" cannot position the cursor or clear the screen";
+    return std::string("TERM=") + term + ": this terminal type cannot position the cursor or clear the screen";
   }
 
   std::string LeaveBytes(const VideoMemory& video) const {
