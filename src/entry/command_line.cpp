@@ -48,6 +48,8 @@ std::string UsageText(const ProgramInfo& program) {
          "                 job, e.g. \"|lp\"\n"
          "  NO_COLOR       when set, the screen is monochrome\n"
          "  TERM           the terminal type, looked up in terminfo\n"
+         "  ESCDELAY       milliseconds an Esc waits for the rest of a key (25; over\n"
+         "                 ssh 100)\n"
          "  SHELL          the shell that children run under when COMSPEC is unset\n"
          "\n"
          "See " +
