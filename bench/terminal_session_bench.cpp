@@ -3,7 +3,7 @@
 // (zent_reference_curses). For each, under two terminal types, the counters
 // give what a slow link pays and what an idle program costs:
 //   wakeups_per_s  how often the program woke while idle on its main screen
-//                  (context switches of the process over 5 seconds),
+//                  (voluntary context switches of the process over 5 seconds),
 //   idle_bytes_per_s  what it wrote meanwhile (the clock),
 //   redraw_bytes   a full redraw (SIGWINCH for zent, Ctrl-L for the reference),
 //   dialog_bytes   opening the quit question, close_bytes closing it.
@@ -96,16 +96,13 @@ class Session {
     return total;
   }
 
-  // The process's context switches so far: each sleep after a wake-up is one.
+  // The process's voluntary context switches so far: each sleep after a wake-up is one.
   long ContextSwitches() const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     std::string line;
-    long total = 0;
-    while (std::getline(status, line)) {
-      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
-        total += std::stol(line.substr(line.find(':') + 1));
-    }
-    return total;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+    return 0;
   }
 
  private:
