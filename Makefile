@@ -14,13 +14,16 @@ FUZZ_SECONDS ?= 30
 
 all: build
 
+# make's builds treat warnings as errors; a plain CMake build only warns.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DZENT_WERROR=ON $(CMAKE_FLAGS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the two programs: the tests, benchmarks and tools are built by make test.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zent zentcfg
 	./$(BUILD)/zent $(ARGS)
 
 # Tests and benchmarks are built only where GoogleTest and Google Benchmark
@@ -38,7 +41,7 @@ bench: $(BUILD)/CMakeCache.txt
 # The fuzzers, built with clang and libFuzzer in a build directory of their
 # own, each run for FUZZ_SECONDS.
 fuzz:
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DZENT_FUZZ=ON -DZENT_TESTS=OFF -DZENT_BENCH=OFF
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DZENT_WERROR=ON -DZENT_FUZZ=ON -DZENT_TESTS=OFF -DZENT_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run_fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
@@ -46,27 +49,30 @@ fuzz:
 pictures: build
 	./$(BUILD)/readme_pictures docs/pictures
 
-# The list of what was installed, DESTDIR included, for make uninstall.
-INSTALLED = $(RELEASE)/installed_files.txt
+# The list of what was installed, kept beside the installed files so that
+# make uninstall finds it after make clean; each install adds its files to it.
+INSTALL_ROOT = $(DESTDIR)$(PREFIX)
+INSTALLED = $(INSTALL_ROOT)/share/doc/zent/installed_files.txt
 
-# A release build at -O2, the level of the project's default build (so that
-# it meets no warning that the everyday builds have not shown first).
+# A release build at CMake's own Release level, warnings as errors.
 install:
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-	  -DZENT_TESTS=OFF -DZENT_BENCH=OFF
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DZENT_WERROR=ON -DZENT_TESTS=OFF -DZENT_BENCH=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
-	sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt > $(INSTALLED)
+	@{ cat $(RELEASE)/install_manifest.txt; echo; echo "$(PREFIX)/share/doc/zent/installed_files.txt"; \
+	  if [ -f "$(INSTALLED)" ]; then cat "$(INSTALLED)"; fi; } | sed '/^$$/d' | sort -u > $(RELEASE)/installed_files.new
+	mv -f $(RELEASE)/installed_files.new "$(INSTALLED)"
 
-# Removes exactly what the last make install put there, and the README's
-# folder once it is empty.
+# Removes exactly what the installs into DESTDIR + PREFIX put there (the list
+# names them without DESTDIR), and the documentation folder once it is empty.
 uninstall:
-	@if [ ! -f $(INSTALLED) ]; then echo "uninstall: nothing installed from $(RELEASE)"; exit 0; fi; \
+	@if [ ! -f "$(INSTALLED)" ]; then echo "uninstall: nothing installed in $(INSTALL_ROOT)"; exit 0; fi; \
+	list=$$(mktemp) && cp "$(INSTALLED)" "$$list" && \
 	while IFS= read -r file || [ -n "$$file" ]; do \
-	  if [ -e "$$file" ] || [ -L "$$file" ]; then rm -f -- "$$file" && echo "removed $$file"; fi; \
-	done < $(INSTALLED); \
-	sed -n 's|/README.md$$||p' $(INSTALLED) | while IFS= read -r dir || [ -n "$$dir" ]; do rmdir -- "$$dir" 2>/dev/null || true; done; \
-	rm -f $(INSTALLED)
+	  target="$(DESTDIR)$$file"; \
+	  if [ -e "$$target" ] || [ -L "$$target" ]; then rm -f -- "$$target" && echo "removed $$target"; fi; \
+	done < "$$list"; \
+	rm -f "$$list"; rmdir -- "$(INSTALL_ROOT)/share/doc/zent" 2>/dev/null || true
 
 clean:
 	rm -rf $(BUILD) $(RELEASE) $(FUZZ_BUILD)

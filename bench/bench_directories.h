@@ -61,7 +61,7 @@ class BenchDirectories {
   static std::string DosDirectory(char drive, int files) { return std::string(1, drive) + ":\\" + Name(files); }
 
  private:
-  static std::string Name(int files) { return "D" + std::to_string(files); }
+  static std::string Name(int files) { return std::string("D").append(std::to_string(files)); }
 
   std::filesystem::path base_;
   bool temporary_ = false;

@@ -42,7 +42,7 @@ const std::string& TextBlock() {
 }
 
 void AddFile(Corpus& c, uint64_t size) {
-  std::string name = "F" + std::to_string(c.names.size()) + ".TXT";
+  std::string name = std::string("F").append(std::to_string(c.names.size())).append(".TXT");
   std::ofstream out(c.dir / name, std::ios::binary);
   const std::string& block = TextBlock();
   for (uint64_t left = size; left > 0;) {

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_state.h"
 #include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/machine.h"
 
@@ -85,9 +84,9 @@ BENCHMARK(BM_ReaddirStat)->Unit(benchmark::kMillisecond);
 
 void FindAll(benchmark::State& state, bool cached) {
   Big();
-  Dos().listings.SetTrustMargin(cached ? 0 : 2'000'000'000);
+  SetListingTrustMargin(cached ? 0 : 2'000'000'000);
   for (auto _ : state) {
-    if (!cached) Dos().listings.Clear();
+    if (!cached) ForgetCachedListings();
     SearchRec rec;
     int count = 0;
     for (uint16_t code = FindFirst("C:\\BIG\\*.*", 0x16, rec); code == 0; code = FindNext(rec)) ++count;
@@ -108,7 +107,7 @@ BENCHMARK(BM_FindFirstNextListingCached)->Unit(benchmark::kMillisecond);
 // Opening one file by its alias: resolution through the cached listing.
 void BM_OpenByAlias(benchmark::State& state) {
   Big();
-  Dos().listings.SetTrustMargin(0);
+  SetListingTrustMargin(0);
   for (auto _ : state) {
     uint16_t handle = 0;
     if (DosOpen("C:\\BIG\\LONG_F~9.TEX", OpenMode::kRead, handle) != 0) state.SkipWithError("not found");

@@ -9,7 +9,6 @@
 
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
-#include "filelist/filelist_state.h"
 #include "filelist/list_engine.h"
 #include "platform/dos/dos.h"
 #include "platform/host/scripted/scripted_host.h"
@@ -38,7 +37,7 @@ class EntryMachine {
   void Fill(int count) {
     if (filelist::EntryCount() == count) return;
     filelist::FreeEntries();
-    filelist::FileLists().tagWindowInUse = true;
+    filelist::UseTagWindow(true);
     platform::SearchRec found;
     found.date = static_cast<uint16_t>((46 << 9) | (12 << 5) | 21);
     found.time = static_cast<uint16_t>((10 << 11) | (15 << 5));

@@ -11,7 +11,6 @@
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_state.h"
 #include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/machine.h"
 
@@ -52,7 +51,7 @@ void RunTagList(benchmark::State& state, bool freshListing) {
   BenchMachine& bench = Bench();
   if (platform::ChangeDir(bench::BenchDirectories::DosDirectory('C', files)) != 0) state.SkipWithError("no directory");
   for (auto _ : state) {
-    if (freshListing) platform::Dos().listings.Clear();
+    if (freshListing) platform::ForgetCachedListings();
     bench.Script().Key(platform::keys::kEsc);
     int tagged = filelist::TagFile("*.* SIZE&DATE");
     benchmark::DoNotOptimize(tagged);

@@ -2,6 +2,39 @@
 
 namespace zent::entry {
 
+namespace {
+
+// The help lines of each environment setting a program may read.
+struct SettingHelp {
+  const char* name;
+  const char* lines;
+};
+// clang-format off
+constexpr SettingHelp kSettingHelp[] = {
+    {"ZENT_DRIVES", "  ZENT_DRIVES    more drives than C: (the root /), e.g. \"D=/mnt/usb;E=/srv\"\n"},
+    {"ZENT_LPT1",   "  ZENT_LPT1      the printer: a device or file (default /dev/lp0), or\n"
+                    "                 \"|command\" to hand each print run to a spooler as one\n"
+                    "                 job, e.g. \"|lp\"\n"},
+    {"NO_COLOR",    "  NO_COLOR       when set, the screen is monochrome\n"},
+    {"TERM",        "  TERM           the terminal type, looked up in terminfo\n"},
+    {"ESCDELAY",    "  ESCDELAY       milliseconds an Esc waits for the rest of a key (25; over\n"
+                    "                 ssh 100)\n"},
+    {"SHELL",       "  SHELL          the shell that children run under when COMSPEC is unset\n"},
+};
+// clang-format on
+
+std::string SettingsText(const std::vector<std::string>& settings) {
+  std::string text;
+  for (const std::string& name : settings) {
+    for (const SettingHelp& help : kSettingHelp) {
+      if (name == help.name) text += help.lines;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   bool optionsEnded = false;
@@ -41,16 +74,8 @@ std::string UsageText(const ProgramInfo& program) {
          "  -V, --version  show the name and version and exit\n"
          "  --             end the options; what follows is the directory\n"
          "\n"
-         "Platform settings (environment):\n"
-         "  ZENT_DRIVES    more drives than C: (the root /), e.g. \"D=/mnt/usb;E=/srv\"\n"
-         "  ZENT_LPT1      the printer: a device or file (default /dev/lp0), or\n"
-         "                 \"|command\" to hand each print run to a spooler as one\n"
-         "                 job, e.g. \"|lp\"\n"
-         "  NO_COLOR       when set, the screen is monochrome\n"
-         "  TERM           the terminal type, looked up in terminfo\n"
-         "  ESCDELAY       milliseconds an Esc waits for the rest of a key (25; over\n"
-         "                 ssh 100)\n"
-         "  SHELL          the shell that children run under when COMSPEC is unset\n"
+         "Platform settings (environment):\n" +
+         SettingsText(program.settings) +
          "\n"
          "See " +
          n + "(1) for the keys, ZENT.CFG and the DOS view of the files.\n";

@@ -1,6 +1,8 @@
 #include "entry/program_main.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/host/terminal/terminal_host.h"
@@ -12,14 +14,29 @@ namespace zent::entry {
 namespace {
 constexpr int kBadOptionExit = 2;
 constexpr int kNoTerminalExit = 1;
+constexpr int kWriteFailedExit = 1;
+
+// Writes --help or --version to standard output; a text that could not be
+// written whole (a full disk, a closed pipe) is named on standard error and
+// the exit status says so.
+int PrintInformation(const ProgramInfo& program, const std::string& text, const char* what) {
+  errno = 0;
+  bool written = std::fputs(text.c_str(), stdout) >= 0;
+  written = std::fflush(stdout) == 0 && written && !std::ferror(stdout);
+  if (written) return 0;
+  const int cause = errno;
+  std::fprintf(stderr, "%s: cannot write the %s: %s\n", program.name.c_str(), what,
+               cause != 0 ? std::strerror(cause) : "write error");
+  return kWriteFailedExit;
+}
 }  // namespace
 
 int ProgramMain(const ProgramInfo& program, int argc, char** argv,
                 const std::function<int(const std::vector<std::string>&)>& body) {
   CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
-    case CommandLine::Action::kHelp: std::fputs(UsageText(program).c_str(), stdout); return 0;
-    case CommandLine::Action::kVersion: std::fputs(VersionText(program).c_str(), stdout); return 0;
+    case CommandLine::Action::kHelp: return PrintInformation(program, UsageText(program), "help");
+    case CommandLine::Action::kVersion: return PrintInformation(program, VersionText(program), "version");
     case CommandLine::Action::kBadOption:
       std::fputs(BadOptionText(program, line.badOption).c_str(), stderr);
       return kBadOptionExit;

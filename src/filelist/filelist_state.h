@@ -26,6 +26,7 @@ struct FileListState {
   TagList tagList;
   PickedEntryRecord pickedEntry;
   bool listArrowExit = false;
+  bool realNamesView = false;
   std::function<void()> hotKeyProc;
 
   ListWindow& WindowInUse() { return tagWindowInUse ? tagWindow : pickWindow; }

@@ -2,8 +2,8 @@
 
 #include "filelist/directory_listing.h"
 #include "filelist/filelist_state.h"
-#include "filelist/host_name_edge.h"
 #include "filelist/list_session.h"
+#include "filelist/other_name_edge.h"
 #include "filelist/tagging.h"
 #include "filelist/waiting_key.h"
 #include "platform/machine/machine.h"
@@ -20,7 +20,7 @@ namespace {
 // Codes of the key table: the control codes of the keys they stand for.
 namespace code {
 constexpr int kHome = 1, kPageDown = 3, kRight = 4, kUp = 5, kTab = 9, kEnter = 13, kPageUp = 18, kLeft = 19,
-              kDown = 24, kEsc = 27, kSpace = 32, kEnd = -1;
+              kDown = 24, kEsc = 27, kSpace = 32, kEnd = -1, kSwitchView = -2;
 }
 
 // What closing puts back.
@@ -57,6 +57,7 @@ int ReadListKey() {
     case platform::scan::kPgDn: return code::kPageDown;
     case platform::scan::kHome: return code::kHome;
     case platform::scan::kEnd: return code::kEnd;
+    case platform::scan::kF2: return code::kSwitchView;
     default: return 0;
   }
 }
@@ -140,10 +141,7 @@ int Act(ListSession& session, int value) {
     case code::kDown:
     case code::kTab: view.DownOne(); break;
     case code::kSpace:
-      if (session.tagList) {
-        ToggleTag(view.Current());
-        view.RedrawCurrent();
-      }
+      if (session.tagList) view.ToggleCurrentTag();
       view.DownOne();
       break;
     case code::kPageUp:
@@ -162,6 +160,11 @@ int Act(ListSession& session, int value) {
       view.DownTo(position);
       break;
     }
+    case code::kSwitchView:
+      // The highlight, the page and the tags stay; only the names change.
+      RealNamesView() = !RealNamesView();
+      view.RedrawPage();
+      break;
     case code::kEnter:
       if (session.tagList && TagCount() == 0) ToggleTag(view.Current());
       return view.Current();
@@ -196,12 +199,12 @@ int RunListEngine(bool tagList, int start) {
   toolkit::SetMouseEvents(true);
 
   ListSession session{window, view, tagList};
-  HostNameEdge hostName(window);
+  OtherNameEdge otherName(window);
   int result = 0;
   while (true) {
     EntryLine(view.Current());  // CurrentName names the highlighted entry while the list waits
     view.DrawScrollIndicators();
-    hostName.Show(view.Current());
+    otherName.Show(view.Current(), RealNamesView());
     int value = NextListCode(session);
     result = Act(session, value);
     if (IsExitCode(value)) break;
@@ -215,5 +218,7 @@ int RunListEngine(bool tagList, int start) {
 
 int RunPickEngine(int start) { return RunListEngine(false, start); }
 int RunTagEngine(int start) { return RunListEngine(true, start); }
+
+void UseTagWindow(bool tag) { FileLists().tagWindowInUse = tag; }
 
 }  // namespace zent::filelist

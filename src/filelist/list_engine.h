@@ -14,5 +14,8 @@ int RunPickEngine(int start);
 // The tag engine returns the number of tags when it ends (0 after Esc, or when
 // the screen could not be saved).
 int RunTagEngine(int start);
+// Which window the engines draw in: the tag window (true, as TagFile sets
+// it) or the pick window (as PickFile sets it).
+void UseTagWindow(bool tag);
 
 }  // namespace zent::filelist

@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "filelist/list_session.h"
-#include "filelist/tagging.h"
 #include "platform/machine/machine.h"
 
 namespace zent::filelist {
@@ -54,10 +53,7 @@ int HandleListMouse(ListSession& session, const toolkit::ZoneEvent& event) {
     if (event.kind != kLeftRelease) return 0;
     session.dragState = false;
     if (!view.MoveToLine(event.zone)) return 0;
-    if (session.tagList) {
-      ToggleTag(view.Current());
-      view.RedrawCurrent();
-    }
+    if (session.tagList) view.ToggleCurrentTag();
     return event.doubleClick ? 13 : 0;
   }
   switch (event.zone) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "filelist/directory_listing.h"
+#include "filelist/list_window.h"
+#include "filelist/real_name_line.h"
 #include "filelist/tagging.h"
 #include "platform/machine/machine.h"
 #include "toolkit/frames.h"
@@ -14,6 +16,14 @@ constexpr uint8_t kTagMark = 16;  // right-pointing triangle
 constexpr uint8_t kUpArrow = 24, kDownArrow = 25;
 
 platform::VideoMemory& Screen() { return platform::CurrentMachine().Video(); }
+
+// A tag's place in two cells: " 7", "42", "++" past the numbered places; blank untagged.
+std::string PlaceCells(int place) {
+  if (place == 0) return "  ";
+  if (place > kNumberedTags) return "++";
+  std::string digits = std::to_string(place);
+  return digits.size() < 2 ? " " + digits : digits;
+}
 }  // namespace
 
 ListView::ListView(const ListWindow& window, bool tagList, int first, int last, ListColors colors)
@@ -32,16 +42,19 @@ ListView::ListView(const ListWindow& window, bool tagList, int first, int last, 
       current_(first) {}
 
 std::string ListView::DrawnText(int position) const {
-  std::string line = EntryLine(position).str();
-  int keep = std::max(0, width_ - (tagList_ ? 2 : 1));
+  // A tag list's line starts after the mark and the two cells of the tag's
+  // place; its own leading blank keeps the place apart from a name that
+  // begins with a digit. The last inner column stays free in both kinds.
+  int keep = std::max(0, width_ - (tagList_ ? 4 : 1));
+  std::string line = RealNamesView() ? RealNameLine(position, keep) : EntryLine(position).str();
   if (static_cast<int>(line.size()) > keep) line.resize(static_cast<size_t>(keep));
   line = runtime::TrimRight(line);
-  if (line.empty()) line.push_back('\0');
-  if (tagList_) {
-    bool tagged = EntryTagged(position);
-    line.insert(line.begin(), static_cast<char>(tagged ? kTagMark : ' '));
+  if (!tagList_) {
+    if (line.empty()) line.push_back('\0');
+    return line;
   }
-  return line;
+  int place = TagPlace(position);
+  return static_cast<char>(place != 0 ? kTagMark : ' ') + PlaceCells(place) + line;
 }
 
 void ListView::ClearRow(int row, uint8_t attr) {
@@ -137,6 +150,18 @@ bool ListView::MoveToLine(int line) {
 }
 
 void ListView::RedrawCurrent() { DrawLine(current_, true); }
+
+void ListView::RedrawPage() {
+  int bottomEntry = std::min(topEntry_ + visible_ - 1, last_);
+  for (int position = topEntry_; position <= bottomEntry; ++position) DrawLine(position, position == current_);
+}
+
+void ListView::ToggleCurrentTag() {
+  bool untagging = EntryTagged(current_);
+  ToggleTag(current_);
+  if (untagging) RedrawPage();
+  else RedrawCurrent();
+}
 
 void ListView::DrawScrollIndicators() {
   if (last_ - first_ + 1 <= visible_) return;

@@ -1,6 +1,8 @@
 // What an open list shows: the page of entries in the window, the highlight
-// bar, tag marks and scroll indicators, and the moves that keys, the mouse and
-// the first-letter search make. Only the visible lines are ever drawn.
+// bar, tag marks with each tag's place in the tagging order, scroll
+// indicators, and the moves that keys, the mouse and the first-letter search
+// make. Lines show the DOS names or, in the real-names view, the host names.
+// Only the visible lines are ever drawn.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,11 +34,18 @@ class ListView {
   bool MoveToLine(int line);
   // Redraws the highlighted line (after its tag changed).
   void RedrawCurrent();
+  // Redraws every visible line in place (after the view or the tag places changed).
+  void RedrawPage();
+  // Tags or untags the highlighted entry and redraws what that changes: its
+  // line, and after an untag the places of the later tags.
+  void ToggleCurrentTag();
   // The arrows at the right edge when there are more entries than lines.
   void DrawScrollIndicators();
 
-  // The text of an entry's line as drawn: its line cut to the window, with the
-  // tag mark (or a blank) in front in a tag list; a single code 0 when empty.
+  // The text of an entry's line as drawn: its line (DOS or real-names view)
+  // cut to the window; in a tag list the tag mark (or a blank) and the two
+  // cells of the tag's place (right-aligned, "++" past 99, blank untagged) in
+  // front. A pick list's empty line is a single code 0.
   std::string DrawnText(int position) const;
 
   int Current() const { return current_; }

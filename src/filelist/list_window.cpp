@@ -59,6 +59,7 @@ void SetTagColors(uint8_t normalFg, uint8_t normalBg, uint8_t highFg, uint8_t hi
 }
 
 bool& ListArrowExit() { return FileLists().listArrowExit; }
+bool& RealNamesView() { return FileLists().realNamesView; }
 
 void SetListHotKeyProc(std::function<void()> proc) { FileLists().hotKeyProc = std::move(proc); }
 const std::function<void()>& ListHotKeyProc() { return FileLists().hotKeyProc; }

@@ -38,6 +38,11 @@ void SetTagColors(uint8_t normalFg, uint8_t normalBg, uint8_t highFg, uint8_t hi
 // When on, Left and Right close a list (off at program start).
 bool& ListArrowExit();
 
+// When on, every list shows its entries by their host names instead of their
+// DOS names (off at program start; F2 in a list switches it). What a list
+// hands back is the same in both views.
+bool& RealNamesView();
+
 // The caller's hot-key procedure, run when a key of toolkit::HotKeySet() is read
 // in a list (toolkit::LastHotKey() then holds its code); an empty one clears it.
 void SetListHotKeyProc(std::function<void()> proc);

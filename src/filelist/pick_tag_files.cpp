@@ -80,7 +80,8 @@ int TagFile(std::string_view spec) {
   ListWindow& window = state.tagWindow;
   uint8_t rememberedBottom = window.bottom, rememberedRight = window.right;
   BuildEntryList(spec, ListKind::kTag);
-  FitWindow(window, 18, 12, rememberedRight);
+  // Three columns more than a pick list: the tag mark and the tag's place.
+  FitWindow(window, 20, 14, rememberedRight);
   int result = 0;
   if (EntryCount() == 0) {
     ShowNoFilesBox(window, window.right - window.left + 1, toolkit::CurrentColors().normal);

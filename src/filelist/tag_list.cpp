@@ -22,6 +22,15 @@ bool TagList::IsTagged(const EntryList& entries, int position) const {
   return position >= 1 && position <= entries.Count() && entries.At(position).tag != 0;
 }
 
+int TagList::PlaceOf(const EntryList& entries, int position, int limit) const {
+  if (!IsTagged(entries, position)) return 0;
+  const TagNode* target = NodeOf(entries.At(position).tag);
+  int place = 1;
+  for (const TagNode* node = first_; node != nullptr && place <= limit; node = node->next, ++place)
+    if (node == target) return place;
+  return limit + 1;
+}
+
 // Arena blocks are 16-byte aligned, so 32 bits number the nodes of an arena of up to 64 GiB.
 uint32_t TagList::NumberOf(const TagNode* node) const {
   auto offset = static_cast<size_t>(reinterpret_cast<const std::byte*>(node) - heap_->Base());

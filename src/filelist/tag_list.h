@@ -28,6 +28,10 @@ class TagList {
 
   int TagCount() const { return count_; }
   bool IsTagged(const EntryList& entries, int position) const;
+  // The place of a tagged position in the tagging order (1 for the first
+  // tag), counted no further than `limit`: limit + 1 when it lies beyond;
+  // 0 when the position is not tagged.
+  int PlaceOf(const EntryList& entries, int position, int limit) const;
   // Tags an untagged position at the end, or untags a tagged one. Raises the
   // fatal error 217 "[TagItems]" when the arena cannot hold another node.
   void Toggle(platform::HeapArena& heap, EntryList& entries, int position);

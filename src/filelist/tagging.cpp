@@ -10,6 +10,11 @@ bool EntryTagged(int position) {
   return state.tagList.IsTagged(state.entryList, position);
 }
 
+int TagPlace(int position) {
+  FileListState& state = FileLists();
+  return state.tagList.PlaceOf(state.entryList, position, kNumberedTags);
+}
+
 void ToggleTag(int position) {
   FileListState& state = FileLists();
   state.tagList.Toggle(platform::CurrentMachine().Heap(), state.entryList, position);

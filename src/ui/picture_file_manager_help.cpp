@@ -37,8 +37,8 @@ constexpr std::string_view kText = R"grid(
 │    Quit:      Will Exit the File Manager.                                    │
 │                                                                              │
 │    KEYS:      F1 = This Screen                                               │
+│               F2 = Real names or DOS names in the lists                      │
 │               F5 = Set MASK to default *.*                                   │
-│                                                                              │
 └────────────────────────── Press Any Key To Return ───────────────────────────┘
 )grid";
 

@@ -26,7 +26,9 @@ void ShowHostName(const std::string& dosName, int column) {
   if (host.empty() || host == dosName) return;
   // The blanks around the name and the corner take three columns.
   size_t room = static_cast<size_t>(std::max(0, platform::kScreenColumns - 2 - column));
-  WriteAt(" " + runtime::CutWithEllipsis(host, room) + " ", column, 16, 0x1E);
+  std::string label(" ");
+  label.append(runtime::CutWithEllipsis(host, room)).append(" ");
+  WriteAt(label, column, 16, 0x1E);
 }
 
 // The window with the file in it until a key is pressed; false when the file
@@ -35,7 +37,7 @@ bool ShowFile() {
   toolkit::PushedWindow under(1, 14, 80, 24);
   ui::PopLibMem(ui::ZentLibrary(), "VUEWIN");
   std::string name(filelist::CurrentName());
-  WriteAt(" " + name + " ", 28, 16, 0x1E);
+  WriteAt(std::string(" ").append(name).append(" "), 28, 16, 0x1E);
   ShowHostName(runtime::TrimRight(name), 28 + static_cast<int>(name.size()) + 3);
   runtime::TextFile file;
   runtime::Assign(file, runtime::TrimRight(name));

@@ -40,7 +40,8 @@ std::string KeyName(KeyWord key) {
   };
   for (const auto& n : kNames)
     if (n.key == key) return n.name;
-  if (ch == 0 && code >= scan::kF1 && code <= scan::kF10) return "F" + std::to_string(code - scan::kF1 + 1);
+  if (ch == 0 && code >= scan::kF1 && code <= scan::kF10)
+    return std::string("F").append(std::to_string(code - scan::kF1 + 1));
   if (ch == 0 && code >= scan::kShiftF1 && code < scan::kShiftF1 + 10)
     return "Shift-F" + std::to_string(code - scan::kShiftF1 + 1);
   if (ch == 0 && code >= scan::kCtrlF1 && code < scan::kCtrlF1 + 10)

@@ -14,7 +14,8 @@ from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, run_tests  # noq
 ARGS = parse_args()
 BUILD = os.path.abspath(ARGS.build)
 VERSIONS = {"zent": "3.0", "zentcfg": "1.0"}
-SETTINGS = ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "SHELL")
+SETTINGS = {"zent": ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "ESCDELAY", "SHELL"),
+            "zentcfg": ("ZENT_DRIVES", "NO_COLOR", "TERM", "ESCDELAY")}
 
 # (arguments, exit code, what standard output holds, what standard error holds);
 # "{p}" stands for the program's name. None: that stream stays empty.
@@ -40,8 +41,11 @@ def run(program, args, **kwargs):
 def check_usage(program, text):
     lines = text.split("\n")
     assert lines[0] == "Usage: %s [OPTION]... [DIRECTORY]" % program, lines[:2]
-    for word in ("DIRECTORY", "-h, --help", "-V, --version", "--") + SETTINGS:
+    for word in ("DIRECTORY", "-h, --help", "-V, --version", "--") + SETTINGS[program]:
         assert any(line.lstrip().startswith(word) for line in lines), (program, word, text)
+    # Only the settings the program reads.
+    for word in set(SETTINGS["zent"]) - set(SETTINGS[program]):
+        assert not any(line.lstrip().startswith(word + " ") for line in lines), (program, word, text)
 
 
 def test_options_answered_without_a_terminal():

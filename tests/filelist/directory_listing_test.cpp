@@ -187,7 +187,7 @@ TEST(DirectoryListing, ShortHeapIsFatalWithTheListsPlace) {
   RunOptions options;
   options.heapBytes = 32u << 10;
   ScriptedRun run(options);
-  for (int i = 0; i < 1500; ++i) run.WriteFile("F" + std::to_string(i) + ".TXT", "");
+  for (int i = 0; i < 1500; ++i) run.WriteFile(std::string("F").append(std::to_string(i)).append(".TXT"), "");
   auto tagError = FatalOf([] { TagFile("*.*"); });
   ASSERT_TRUE(tagError.has_value());
   EXPECT_EQ(tagError->Code(), 217);
@@ -200,7 +200,7 @@ TEST(DirectoryListing, ShortHeapIsFatalWithTheListsPlace) {
 
 TEST(DirectoryListing, FreedEntriesReturnTheirMemory) {
   ScriptedRun run;
-  for (int i = 0; i < 600; ++i) run.WriteFile("F" + std::to_string(i) + ".TXT", "");
+  for (int i = 0; i < 600; ++i) run.WriteFile(std::string("F").append(std::to_string(i)).append(".TXT"), "");
   size_t before = run.machine().Heap().MemAvail();
   BuildEntryList("*.*", ListKind::kTag);
   EXPECT_EQ(EntryCount(), 600);

@@ -64,13 +64,13 @@ TEST(ListScreen, BottomEdgeNamesTheHighlightedHostFileWhereItHasAnAlias) {
                    "Meeting Notes/NOTES.TXT", "Meeting Notes/Old Minutes/x",
                    "Meeting Notes/a very long name that cannot fit in the frame edge of the list.txt"});
   ASSERT_EQ(platform::ChangeDir("MEETIN~1"), 0);
-  // Columns 20 to 64 once the list fits its size-and-date lines; rows 4 to 11 for six entries.
+  // Columns 20 to 66 once the list fits its size-and-date lines; rows 4 to 11 for six entries.
   SetTagWindow(20, 4, 50, 21, 1, "");
   std::vector<std::string> edges;
   std::vector<std::string> highlighted;
   toolkit::HotKeySet() = {191};
   SetListHotKeyProc([&] {
-    edges.push_back(run.Cells(11, 20, 64));
+    edges.push_back(run.Cells(11, 20, 66));
     highlighted.push_back(std::string(CurrentName()));
   });
   for (int i = 0; i < 6; ++i) run.script().Key(keys::F(5)).Key(keys::kDown);
@@ -79,12 +79,12 @@ TEST(ListScreen, BottomEdgeNamesTheHighlightedHostFileWhereItHasAnAlias) {
   EXPECT_EQ(highlighted, (std::vector<std::string>{"[..]        ", "[OLD_MI~1]  ", "A_VERY~1.TXT", "MEETIN~1.MD ",
                                                    "MEETIN~2.MD ", "NOTES.TXT   "}));
   EXPECT_EQ(edges, (std::vector<std::string>{
-                       "└───────────────────────────────────────────┘",
-                       "└─────────────── Old Minutes ───────────────┘",
-                       "└─ a very long name that cannot fit in ... ─┘",
-                       "└──────── meeting notes February.md ────────┘",
-                       "└──────── meeting notes January.md ─────────┘",
-                       "└───────────────────────────────────────────┘",
+                       "└─────────────────────────────────────────────┘",
+                       "└──────────────── Old Minutes ────────────────┘",
+                       "└─ a very long name that cannot fit in th... ─┘",
+                       "└───────── meeting notes February.md ─────────┘",
+                       "└───────── meeting notes January.md ──────────┘",
+                       "└─────────────────────────────────────────────┘",
                    }));
 }
 
@@ -186,7 +186,7 @@ TEST(ListScreen, ScrollIndicatorsUseTheFramesVerticalCharacter) {
   const std::vector<Case> cases = {{0, ' '}, {1, 179}, {2, 186}, {3, 219}, {4, 186}, {5, 179}, {6, 255}, {7, 255}};
   for (const Case& c : cases) {
     ScriptedRun run;
-    for (int n = 10; n < 40; ++n) run.WriteFile("F" + std::to_string(n) + ".TXT", "");
+    for (int n = 10; n < 40; ++n) run.WriteFile(std::string("F").append(std::to_string(n)).append(".TXT"), "");
     SetPickWindow(10, 3, 40, 14, c.set, "");
     std::vector<std::pair<uint8_t, uint8_t>> arrows;  // (up cell, down cell) at each F5
     toolkit::HotKeySet() = {191};

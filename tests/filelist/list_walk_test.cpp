@@ -53,14 +53,14 @@ TEST_F(LongTagList, EndLeavesTheWindowThatDownStepsLeave) {
   std::vector<std::string> ended = ScreenAfter(Then(tags, {keys::kEnd, keys::kSpace, keys::kUp}));
   ASSERT_FALSE(stepped.empty());
   EXPECT_EQ(ended, stepped);
-  EXPECT_NE(stepped[13].find("\u25BA B20.TXT"), std::string::npos) << "the last page, B20 tagged below the bar";
+  EXPECT_NE(stepped[13].find("\u25BA 3 B20.TXT"), std::string::npos) << "the last page, B20 tagged below the bar";
 }
 
 TEST_F(LongTagList, EndOnTheLastPageMovesTheBarWithoutAScroll) {
   std::vector<KeyWord> back = {keys::kEnd, keys::kUp, keys::kUp, keys::kSpace, keys::kUp, keys::kUp};  // B18 tagged
   std::vector<std::string> stepped = ScreenAfter(Then(back, Downs(4)));
   EXPECT_EQ(ScreenAfter(Then(back, {keys::kEnd})), stepped);
-  EXPECT_NE(stepped[11].find("\u25BA B18.TXT"), std::string::npos);
+  EXPECT_NE(stepped[11].find("\u25BA 1 B18.TXT"), std::string::npos);
 }
 
 TEST_F(LongTagList, LetterSearchLeavesTheWindowThatDownStepsLeave) {
@@ -70,6 +70,26 @@ TEST_F(LongTagList, LetterSearchLeavesTheWindowThatDownStepsLeave) {
   EXPECT_EQ(ScreenAfter({platform::KeyForChar('b'), platform::KeyForChar('a')}),
             ScreenAfter({keys::kPgDn, keys::kHome}));
   EXPECT_EQ(ScreenAfter(Then(Downs(4), {platform::KeyForChar('a')})), ScreenAfter(Downs(5)));
+}
+
+TEST_F(LongTagList, ScrollingUpPastTheTopLineShowsTheEntriesAboveInOrder) {
+  // 25 Down leave B06 on the bottom line (A17..B06 shown); 20 Up bring the bar
+  // to the top line after 9 and scroll the window up by 11, to A06..A15.
+  std::vector<std::string> shot = ScreenAfter(Then(Downs(25), std::vector<KeyWord>(20, keys::kUp)));
+  ASSERT_FALSE(shot.empty());
+  std::vector<std::string> names;
+  for (int row = 5; row <= 14; ++row) {
+    const std::string& text = shot[row - 1];
+    size_t frame = text.find("\u2502");
+    names.push_back(frame == std::string::npos ? text : text.substr(frame + 3, 11));
+  }
+  std::vector<std::string> expected;
+  for (int n = 6; n <= 15; ++n)
+    expected.push_back(std::string(n < 10 ? "    A0" : "    A").append(std::to_string(n)).append(".TXT"));
+  EXPECT_EQ(names, expected);
+  // The bar is on the top line: its colours are the bar's, the next line's the list's.
+  EXPECT_NE(shot[25 + 4], shot[25 + 5]);
+  EXPECT_EQ(shot[25 + 5], shot[25 + 13]);
 }
 
 }  // namespace

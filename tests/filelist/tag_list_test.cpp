@@ -44,13 +44,13 @@ TEST_F(TagList, ShortListShrinksTheWindowAndShowsNoArrows) {
   run.script().Key(keys::kDown).Key(keys::kSpace).Key(keys::F(5)).Key(keys::kEsc);
   EXPECT_EQ(TagFile("*.*"), 0);
   ASSERT_EQ(shots.size(), 1u);
-  // Three lines plus the frame, 19 columns wide (left + 18); B tagged, C highlighted.
+  // Three lines plus the frame, 21 columns wide (left + 20); B tagged first, C highlighted.
   EXPECT_EQ(shots[0], (std::vector<std::string>{
-                          "┌─── Tag Files ───┐  ",
-                          "│  A.TXT          │  ",
-                          "│► B.TXT          │  ",
-                          "│  C.TXT          │  ",
-                          "└─────────────────┘  ",
+                          "┌──── Tag Files ────┐",
+                          "│    A.TXT          │",
+                          "│► 1 B.TXT          │",
+                          "│    C.TXT          │",
+                          "└───────────────────┘",
                           "                     ",
                           "                     ",
                       }));
@@ -103,7 +103,7 @@ TEST_F(TagList, SpaceOnTheLastEntryTagsItAndStays) {
   run.script().Key(keys::kEnd).Key(keys::kSpace).Key(keys::F(5)).Key(keys::kSpace).Key(keys::kSpace);
   run.script().Key(keys::kEnter);
   EXPECT_EQ(TagFile("*.*"), 1);
-  EXPECT_EQ(shots[0][3], "│► C.TXT          │  ");
+  EXPECT_EQ(shots[0][3], "│► 1 C.TXT          │");
   EXPECT_EQ(names[0], "C.TXT");
   // The bar stays on C, bright white on magenta, from the second inner column;
   // the mark takes the data-entry colour, here set to the list's own colours.

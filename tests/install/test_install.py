@@ -1,16 +1,20 @@
 """make install puts a stripped release build of both programs, their man
-pages and the README under DESTDIR + PREFIX, and make uninstall takes exactly
-that away again. The release is built once in a folder of the build tree."""
+pages, the README, licence and news under DESTDIR + PREFIX, with the list of
+what it installed beside them; make uninstall takes exactly that away again,
+also after make clean and after installs one over another. The release is
+built in a folder of the build tree."""
 
 import argparse
 import os
+import re
 import struct
 import subprocess
 import sys
 import tempfile
 
 PREFIX = "/opt/zent test"
-EXPECTED = ["bin/zent", "bin/zentcfg", "share/doc/zent/README.md",
+EXPECTED = ["bin/zent", "bin/zentcfg", "share/doc/zent/LICENSE", "share/doc/zent/NEWS",
+            "share/doc/zent/README.md", "share/doc/zent/installed_files.txt",
             "share/man/man1/zent.1", "share/man/man1/zentcfg.1"]
 
 
@@ -56,27 +60,45 @@ def main():
     stage = tempfile.mkdtemp(prefix="zent install test ")
     root = stage + PREFIX
 
+    versions = declared_versions(args.source)
     make(args.source, release, "install", PREFIX=PREFIX, DESTDIR=stage)
     assert files_under(stage) == sorted(os.path.join(PREFIX.lstrip("/"), f) for f in EXPECTED), files_under(stage)
-    for program, version in (("zent", "3.0"), ("zentcfg", "1.0")):
+    for program in ("zent", "zentcfg"):
         binary = os.path.join(root, "bin", program)
         sections = section_names(binary)
         assert ".symtab" not in sections and not any(s.startswith(".debug") for s in sections), (program, sections)
         out = subprocess.run([binary, "--version"], capture_output=True, text=True, timeout=10).stdout
-        assert out == "%s %s\n" % (program, version), out
+        assert out == "%s %s\n" % (program, versions[program]), out
         print("installed %s: %d bytes" % (program, os.path.getsize(binary)))
     with open(os.path.join(args.source, "README.md"), "rb") as a, \
             open(os.path.join(root, "share/doc/zent/README.md"), "rb") as b:
         assert a.read() == b.read()
 
-    out = make(args.source, release, "uninstall")
-    assert out.count("removed ") == len(EXPECTED), out
+    # An earlier install left a file this one does not make; the same prefix
+    # is installed again, then make clean takes the release build away.
+    listed = os.path.join(root, "share/doc/zent/installed_files.txt")
+    with open(os.path.join(root, "share/doc/zent/OLD-NOTES"), "w") as f:
+        f.write("from an earlier version\n")
+    with open(listed, "a") as f:
+        f.write(PREFIX + "/share/doc/zent/OLD-NOTES\n")
+    make(args.source, release, "install", PREFIX=PREFIX, DESTDIR=stage)
+    subprocess.run(["rm", "-rf", release], check=True)
+
+    out = make(args.source, release, "uninstall", PREFIX=PREFIX, DESTDIR=stage)
+    assert out.count("removed ") == len(EXPECTED) + 1, out
     assert files_under(stage) == [], files_under(stage)
-    assert not os.path.exists(os.path.join(root, "share/doc/zent")), "the README's folder stays behind"
+    assert not os.path.exists(os.path.join(root, "share/doc/zent")), "the documentation folder stays behind"
     # A second uninstall finds nothing left to remove.
-    assert "nothing installed" in make(args.source, release, "uninstall")
+    assert "nothing installed" in make(args.source, release, "uninstall", PREFIX=PREFIX, DESTDIR=stage)
     subprocess.run(["rm", "-rf", stage], check=True)
     print("ok")
 
+
+def declared_versions(source):
+    """The versions CMakeLists.txt sets: the project's is zent's."""
+    with open(os.path.join(source, "CMakeLists.txt")) as f:
+        text = f.read()
+    return {"zent": re.search(r"project\(zent VERSION ([0-9.]+)", text).group(1),
+            "zentcfg": re.search(r"set\(ZENTCFG_VERSION ([0-9.]+)\)", text).group(1)}
 
 main()

@@ -11,7 +11,7 @@ import sys
 SKIP_EXIT_CODE = 77
 SECTIONS = ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT",
             "THE DOS VIEW OF LINUX FILES", "EXIT STATUS")
-SETTINGS = ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "SHELL")
+SETTINGS = ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "ESCDELAY", "SHELL")
 OPTIONS = ("-h, --help", "-V, --version", "--")
 
 
@@ -25,7 +25,8 @@ def main():
         sys.exit(SKIP_EXIT_CODE)
     failures = []
     for program in ("zent", "zentcfg"):
-        page = os.path.join(args.source, "man", program + ".1")
+        # The pages as built: their version filled in from CMakeLists.txt.
+        page = os.path.join(args.build, "man", program + ".1")
         env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="", LC_ALL="C.UTF-8")
         result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", page], capture_output=True,
                                 text=True, env=env, timeout=60)
@@ -51,6 +52,13 @@ def main():
         for option in OPTIONS:
             if option not in usage:
                 failures.append("%s: --help lacks %s" % (program, option))
+        # The page carries the version the program prints.
+        version = subprocess.run([os.path.join(args.build, program), "--version"], capture_output=True, text=True,
+                                 timeout=10).stdout.strip()
+        with open(page, encoding="utf-8") as f:
+            title = next(line for line in f if line.startswith(".TH "))
+        if '"%s"' % version not in title or "@" in title:
+            failures.append("%s: the page's title %r does not carry %r" % (program, title.strip(), version))
     for failure in failures:
         print("FAIL", failure)
     print("%d failures" % len(failures))

@@ -36,7 +36,8 @@ def main():
     result = subprocess.run([os.path.join(args.build, "readme_pictures"), out], capture_output=True, text=True,
                             timeout=60)
     assert result.returncode == 0, result.stderr
-    assert sorted(os.listdir(out)) == ["file_manager.svg", "main_screen.svg", "tag_list.svg"], os.listdir(out)
+    assert sorted(os.listdir(out)) == ["file_manager.svg", "main_screen.svg", "real_names.svg", "tag_list.svg"], \
+        os.listdir(out)
 
     rows, colours = screen_of(os.path.join(out, "main_screen.svg"))
     assert rows[0].startswith(" ZENT 3.0") and re.search(r"\d\d:\d\d:\d\d am", rows[0]), rows[0]
@@ -45,9 +46,16 @@ def main():
 
     rows, colours = screen_of(os.path.join(out, "tag_list.svg"))
     assert "Tag Files" in rows[3], rows[3]
-    tagged = [r.split("║")[1].split()[1] for r in rows if "║►" in r]
-    assert tagged == ["CHAPTE~1.TXT", "CHAPTE~2.TXT", "CHAPTE~3.TXT"], tagged
+    tagged = [r.split("║")[1].split()[1:3] for r in rows if "║►" in r]
+    assert tagged == [["1", "CHAPTE~1.TXT"], ["2", "CHAPTE~2.TXT"], ["3", "CHAPTE~3.TXT"]], tagged
     assert any("MEETIN~1.TXT" in r for r in rows)
+
+    rows, _ = screen_of(os.path.join(out, "real_names.svg"))
+    lines = [r.split("║")[1] for r in rows if r.count("║") == 2]
+    tagged = sorted((line.split()[1], line.split()[2]) for line in lines if line.startswith("►"))
+    assert tagged == [("1", "2024-01-31"), ("2", "2024-01-03"), ("3", "2024-02-28")], tagged
+    assert len(lines) == 10 and all("standup.md" in line for line in lines[:8]), lines
+    assert "─ 2024-0~6.MD ─" in rows[14], rows[14]
 
     rows, _ = screen_of(os.path.join(out, "file_manager.svg"))
     assert "ZENT File Manager" in rows[0], rows[0]

@@ -7,8 +7,6 @@
 namespace zent::ui {
 namespace {
 
-constexpr int64_t kHourMs = 3600 * 1000;
-
 uint32_t TicksAt(int h, int m, int s) { return static_cast<uint32_t>((h * 3600 + m * 60 + s) * 1193180.0 / 65536.0); }
 
 ClockSlot Slot(uint8_t format, bool military, uint32_t base = 0) {

@@ -86,12 +86,14 @@ TEST(FileManagerPictures, TheHelpScreenIsAFrameRoundTheScreenWithOneEntryPerMenu
                        {20, 10, ":      Will Exit the File Manager.", 0x30},
                        {22, 6, "KEYS", 0x3E},
                        {22, 10, ":      F1 = This Screen", 0x30},
-                       {23, 17, "F5 = Set MASK to default *.*", 0x30},
+                       {23, 17, "F2 = Real names or DOS names in the lists", 0x30},
+                       {24, 17, "F5 = Set MASK to default *.*", 0x30},
                        {25, 28, " Press Any Key To Return", 0x3B},
                        {25, 52, " "},
                    });
   ExpectFilled(run, 2, 2, 2, 79, " ", 0x30);
-  ExpectFilled(run, 24, 2, 24, 79, " ", 0x30);
+  ExpectFilled(run, 23, 58, 23, 79, " ", 0x30);
+  ExpectFilled(run, 24, 45, 24, 79, " ", 0x30);
 }
 
 }  // namespace

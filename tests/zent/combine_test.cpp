@@ -86,11 +86,13 @@ TEST_F(CombineTest, NotesDotCIsSkippedAndNotesIsCopied) {
 TEST_F(CombineTest, ExistingOutputAnswersBailAppendOverwrite) {
   struct Case {
     const char* answer;
+    platform::KeyWord key;
     std::string result;
   } cases[] = {
-      {"b", "old\r\n"},
-      {"a", "old\r\nnew" + kCrLf},
-      {"o", "new" + kCrLf},
+      {"b", platform::KeyForChar('b'), "old\r\n"},
+      {"a", platform::KeyForChar('a'), "old\r\nnew" + kCrLf},
+      {"o", platform::KeyForChar('o'), "new" + kCrLf},
+      {"Esc", kEsc, "old\r\nnew" + kCrLf},  // Esc appends, as Append does
   };
   for (const Case& c : cases) {
     testing::ScriptedRun fresh;
@@ -98,7 +100,7 @@ TEST_F(CombineTest, ExistingOutputAnswersBailAppendOverwrite) {
     fresh.WriteFile("OUT.TXT", "old\r\n");
     fresh.WriteFile("NEW.TXT", "new");
     // The list holds NEW.TXT and OUT.TXT; tag NEW.TXT only.
-    fresh.script().Type("n ").Key(kEnter).Type("y").Type(c.answer);
+    fresh.script().Type("n ").Key(kEnter).Type("y").Key(c.key);
     app::Combine();
     EXPECT_EQ(fresh.ReadFile("OUT.TXT"), c.result) << c.answer;
     EXPECT_TRUE(fresh.script().Showed("Bail Out!")) << c.answer;

@@ -198,7 +198,7 @@ TEST(Startup, ArgumentIsCutTo79Characters) {
   std::string dos = "C:\\WORK_F~2";
   std::filesystem::path host = run.root();
   for (char letter = 'A'; letter < 'H'; ++letter) {
-    dos += "\\" + std::string(8, letter);
+    dos.append("\\").append(8, letter);
     host /= std::string(8, letter);
   }
   dos += "\\ABCD";

@@ -71,7 +71,22 @@ const std::vector<SampleFile> kSamples = {
     {"ZENT.CFG", std::string(374, '\0')},
 };
 
-void WriteSamples(const fs::path& dir) {
+// Notes named by their dates, whose aliases all look alike: the picture of
+// the real-names view.
+const std::vector<SampleFile> kDatedNotes = {
+    {"2024-01-03 standup.md", "Standup, 3 January\n"},
+    {"2024-01-10 standup.md", "Standup, 10 January\n"},
+    {"2024-01-17 standup.md", "Standup, 17 January\n"},
+    {"2024-01-24 standup.md", "Standup, 24 January\n"},
+    {"2024-01-31 standup.md", "Standup, 31 January\n"},
+    {"2024-02-07 standup.md", "Standup, 7 February\n"},
+    {"2024-02-14 standup.md", "Standup, 14 February\n"},
+    {"2024-02-28 standup.md", "Standup, 28 February\n"},
+    {"team.txt", "Anna, Ben, Chris\n"},
+    {"ZENT.CFG", std::string(374, '\0')},
+};
+
+void WriteSamples(const fs::path& dir, const std::vector<SampleFile>& samples) {
   std::tm when{};
   when.tm_year = 2026 - 1900;
   when.tm_mon = 2;
@@ -82,7 +97,7 @@ void WriteSamples(const fs::path& dir) {
   const std::time_t stamp = std::mktime(&when);
   fs::create_directories(dir / "letters");
   int minute = 0;
-  for (const SampleFile& sample : kSamples) {
+  for (const SampleFile& sample : samples) {
     fs::path path = dir / sample.name;
     std::ofstream(path, std::ios::binary) << sample.text;
     // Fixed times, so that the pictures come out the same on every run.
@@ -93,11 +108,12 @@ void WriteSamples(const fs::path& dir) {
 }
 
 // One run of zent in a fresh sample directory; the keys lead to the picture.
-bool Draw(const fs::path& out, const std::string& title, const std::function<void(PictureHost&)>& keys) {
+bool Draw(const fs::path& out, const std::string& title, const std::function<void(PictureHost&)>& keys,
+          const std::vector<SampleFile>& samples = kSamples) {
   std::string pattern = (fs::temp_directory_path() / "zent pictures XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return false;
   const fs::path root = pattern;
-  WriteSamples(root);
+  WriteSamples(root, samples);
   fs::current_path(root);
   platform::MachineConfig config;
   config.drives['C'] = root.string();
@@ -148,6 +164,19 @@ int main(int argc, char** argv) {
        ok;
   ok = Draw(folder / "file_manager.svg", "zent: the file manager",
             [](PictureHost& s) { s.Type("t").Type("f").Type("l").Key(kDown).Wait(1000); }) &&
+       ok;
+  // F2 in the tag list: the real names, three notes tagged out of date order.
+  ok = Draw(
+           folder / "real_names.svg", "zent: tagging by the real names",
+           [](PictureHost& s) {
+             s.Type("o").Type("MONTH.TXT").Key(kEnter);
+             s.Type("s").Key(F(2)).Key(kDown).Key(kDown).Key(kDown).Key(kDown).Type(" ");
+             for (int i = 0; i < 5; ++i) s.Key(kUp);
+             s.Type(" ");
+             for (int i = 0; i < 6; ++i) s.Key(kDown);
+             s.Type(" ").Key(kUp).Key(kUp).Key(kUp).Wait(1000);
+           },
+           kDatedNotes) &&
        ok;
   return ok ? 0 : 1;
 }

@@ -116,6 +116,12 @@ std::string HostNameOf(std::string_view dosPath);
 // matches). 0 with the first match, else 3 (bad directory or drive) / 18.
 uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec);
 uint16_t FindNext(SearchRec& rec);
+// For benchmarks: forgets every cached directory listing, so that the next
+// search reads its directory and makes its names afresh; and how long after a
+// directory's last change its listing is read again rather than trusted
+// (nanoseconds; the default covers the file system's time granularity).
+void ForgetCachedListings();
+void SetListingTrustMargin(int64_t nanoseconds);
 
 // --- Attributes ---
 // Read-only is the owner write bit; hidden, system and archive come from the

@@ -117,4 +117,8 @@ uint16_t FindNext(SearchRec& rec) {
   return Advance(found->second, rec);
 }
 
+void ForgetCachedListings() { Dos().listings.Clear(); }
+
+void SetListingTrustMargin(int64_t nanoseconds) { Dos().listings.SetTrustMargin(nanoseconds); }
+
 }  // namespace zent::platform

@@ -18,14 +18,14 @@ TEST(DosGivenNames, LooksUpBothWaysAcrossGrowth) {
   // Enough names to outgrow the first block of host names and the first
   // index tables several times; some host names far longer than an 8.3 name.
   for (int i = 0; i < 50000; ++i) {
-    std::string host = "file number " + std::to_string(i) + (i % 7 == 0 ? std::string(300, 'x') : "");
-    given.Give(given.Keep(host), "F" + std::to_string(i) + ".TXT");
+    std::string host = std::string("file number ").append(std::to_string(i)).append(i % 7 == 0 ? 300 : 0, 'x');
+    given.Give(given.Keep(host), std::string("F").append(std::to_string(i)).append(".TXT"));
   }
   given.Give(given.Keep("longest"), "ABCDEFGH.EXT");
   for (int i = 0; i < 50000; i += 997) {
-    std::string host = "file number " + std::to_string(i) + (i % 7 == 0 ? std::string(300, 'x') : "");
-    EXPECT_EQ(given.NameOf(host), "F" + std::to_string(i) + ".TXT");
-    EXPECT_EQ(given.HolderOf("F" + std::to_string(i) + ".TXT"), host);
+    std::string host = std::string("file number ").append(std::to_string(i)).append(i % 7 == 0 ? 300 : 0, 'x');
+    EXPECT_EQ(given.NameOf(host), std::string("F").append(std::to_string(i)).append(".TXT"));
+    EXPECT_EQ(given.HolderOf(std::string("F").append(std::to_string(i)).append(".TXT")), host);
   }
   EXPECT_EQ(given.NameOf("longest"), "ABCDEFGH.EXT");
   EXPECT_EQ(given.HolderOf("ABCDEFGH.EXT"), "longest");

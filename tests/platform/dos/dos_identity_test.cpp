@@ -120,6 +120,21 @@ TEST_F(DosIdentityTest, AliasesStayWithTheirFilesWhileNamesComeAndGo) {
   EXPECT_EQ(OpenedContent("LONG_N~2.TXT"), "error 2");
 }
 
+TEST_F(DosIdentityTest, ANameShownAsItIsNeverPassesToTheNextHolderOfItsForm) {
+  run.WriteFile("notes.txt", "first");
+  ASSERT_EQ(SortedSearchNames("NOTES*.*", 0), (std::vector<std::string>{"NOTES.TXT"}));
+  // The file goes and another whose upper-case form is the same name arrives:
+  // NOTES.TXT was given to the first file in this run, so the newcomer gets an alias.
+  ASSERT_TRUE(fs::remove(run.root() / "notes.txt"));
+  run.WriteFile("Notes.txt", "second");
+  EXPECT_EQ(SortedSearchNames("NOTES*.*", 0), (std::vector<std::string>{"NOTES~1.TXT"}));
+  // And the first comes back under its old name, the newcomer keeping its alias.
+  run.WriteFile("notes.txt", "first again");
+  EXPECT_EQ(SortedSearchNames("NOTES*.*", 0), (std::vector<std::string>{"NOTES.TXT", "NOTES~1.TXT"}));
+  EXPECT_EQ(OpenedContent("NOTES.TXT"), "first again");
+  EXPECT_EQ(OpenedContent("NOTES~1.TXT"), "second");
+}
+
 TEST(DosKeptDirectories, NeighboursNeverMoveTheCurrentOrAKeptDirectory) {
   ScriptedRun run;
   run.WriteFile("longdirname_b/OWN.TXT", "own");

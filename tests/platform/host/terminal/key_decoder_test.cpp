@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"shift ctrl alt F keys",
                 E + "[1;2P" + E + "[15;5~" + E + "[21;3~" + E + "[24;2~",
                 {keys::ShiftF(1), keys::CtrlF(5), keys::AltF(10), MakeKey(136, 0)}},
+        // Several modifiers: Alt wins over Ctrl, Ctrl over Shift, as a BIOS reports them.
+        KeyCase{"ctrl and shift together",
+                E + "[1;6P" + E + "[15;6~" + E + "[1;6D" + E + "[1;8P",
+                {keys::CtrlF(1), keys::CtrlF(5), MakeKey(115, 0), keys::AltF(1)}},
         KeyCase{"rxvt shifted F3 and F10", E + "[25~" + E + "[34~", {keys::ShiftF(3), keys::ShiftF(10)}},
         KeyCase{"modified cursor keys",
                 E + "[1;5D" + E + "[1;5C" + E + "[1;3A" + E + "[1;2B" + E + "[5;5~",

@@ -37,7 +37,7 @@ inline ModelCell Seen(ModelCell cell) {
 class ScreenModel {
  public:
   // Wider and taller than the program's screen, to catch writes past it.
-  explicit ScreenModel(int rows = 30, int columns = 100) : rows_(rows), columns_(columns), cells_(rows * columns) {}
+  explicit ScreenModel(int rows = 30, int columns = 100) : columns_(columns), cells_(rows * columns) {}
 
   void Feed(const std::string& bytes) {
     size_t i = 0;
@@ -163,7 +163,7 @@ class ScreenModel {
     else ADD_FAILURE() << "unexpected SGR " << p;
   }
 
-  int rows_, columns_;
+  int columns_;
   std::vector<ModelCell> cells_;
   Pen pen_;
   char32_t lastGlyph_ = 0;

@@ -1,11 +1,9 @@
-#include "filelist/host_name_edge.h"
+#include "filelist/other_name_edge.h"
 
 #include <algorithm>
 #include <string>
 
-#include "filelist/directory_listing.h"
-#include "filelist/entry_list.h"
-#include "platform/dos/dos.h"
+#include "filelist/entry_names.h"
 #include "platform/machine/machine.h"
 #include "runtime/text.h"
 
@@ -14,35 +12,30 @@ namespace {
 
 platform::VideoMemory& Screen() { return platform::CurrentMachine().Video(); }
 
-// The DOS name of an entry as the list holds it, without the directory marks.
-std::string DosNameOf(int position) {
-  std::string name(EntryName(position));
-  if (!name.empty() && name.front() == kDirectoryMarker) name = name.substr(2, name.size() - 3);
-  return name;
-}
-
 }  // namespace
 
-HostNameEdge::HostNameEdge(const ListWindow& window) : row_(window.bottom), left_(window.left), right_(window.right) {
+OtherNameEdge::OtherNameEdge(const ListWindow& window) : row_(window.bottom), left_(window.left), right_(window.right) {
   for (int column = left_ + 1; column <= right_ - 1; ++column) edge_.push_back(Screen().At(row_, column));
 }
 
-void HostNameEdge::Restore() {
+void OtherNameEdge::Restore() {
   for (int column = left_ + 1; column <= right_ - 1; ++column)
     Screen().Put(row_, column, edge_[static_cast<size_t>(column - left_ - 1)]);
 }
 
-void HostNameEdge::Show(int position) {
-  if (position == shownPosition_) return;
+void OtherNameEdge::Show(int position, bool realNamesView) {
+  if (position == shownPosition_ && realNamesView == shownRealNames_) return;
   shownPosition_ = position;
+  shownRealNames_ = realNamesView;
   Restore();
-  std::string dosName = DosNameOf(position);
-  std::string host = platform::HostNameOf(CurrentListSettings().dirPrefix.str() + dosName);
+  std::string dosName = EntryDosName(position);
+  std::string host = EntryHostName(position);
   if (host.empty() || host == dosName) return;
+  const std::string& other = realNamesView ? dosName : host;
   // A frame character stays at each end, beside the corners, and a blank on
   // each side of the name.
   int width = right_ - left_ - 1;
-  std::string text = runtime::CutWithEllipsis(host, static_cast<size_t>(std::max(0, width - 4)));
+  std::string text = runtime::CutWithEllipsis(other, static_cast<size_t>(std::max(0, width - 4)));
   if (text.empty()) return;
   text = " " + text + " ";
   int column = left_ + 1 + (width - static_cast<int>(text.size())) / 2;
