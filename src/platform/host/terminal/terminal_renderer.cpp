@@ -167,7 +167,7 @@ PenStyle TerminalRenderer::PenFor(Cell cell) const {
   // A blank shows only its background: any foreground, bold or blink will do, so keep the pen's.
   bool blank = BlankGlyph(cell.ch) || (frameMonochrome_ && InvisibleOnMonochrome(cell.attr));
   if (blank && penKnown_ && !style.underline && !style.reverse && !pen_.underline && !pen_.reverse &&
-      (pen_.bg <= 0 ? -1 : pen_.bg) == (style.bg <= 0 ? -1 : style.bg) && (style.bg < 0) == (pen_.bg < 0))
+      pen_.bg == style.bg)
     return pen_;
   return style;
 }
