@@ -265,11 +265,13 @@ class TerminalHost final : public Host {
   void Decode() {
     DecodeResult result = decoder_.Decode(pending_, SinceLastByte());
     pending_.erase(0, result.consumed);
+    bool refused = false;
     for (HostInput& in : result.inputs) {
       if (tooSmall_ && !PassesTooSmallNotice(in)) {
-        // Nothing acts on a screen the user cannot see: a key or a click is
-        // refused with a bell; the pointer's moves and releases go silently.
-        if (in.kind == HostInput::Kind::kKey || in.mouse.action == MouseAction::kPress) Bell();
+        // Nothing acts on a screen the user cannot see: keys and clicks are
+        // refused with a bell (one for what came at once, a paste too); the
+        // pointer's moves and releases go silently.
+        refused = refused || in.kind == HostInput::Kind::kKey || in.mouse.action == MouseAction::kPress;
         continue;
       }
       if (in.kind == HostInput::Kind::kMouse) {
@@ -278,6 +280,7 @@ class TerminalHost final : public Host {
       }
       inputs_.push_back(in);
     }
+    if (refused) Bell();
   }
 
   TerminalCapabilities caps_;
