@@ -3,7 +3,8 @@
 // tail goes in front of the next piece).
 //
 // Input: pieces of [length byte][gap byte][bytes]; the first byte chooses
-// whether the decoder knows some terminal key strings.
+// whether the decoder knows some terminal key strings, and whether the
+// terminal's character set is UTF-8 or an 8-bit one (ISO-8859-1).
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,15 +17,17 @@ namespace {
 using zent::platform::KeyDecoder;
 using zent::platform::KeySequence;
 
-const KeyDecoder& Decoder(bool withTerminalStrings) {
+const KeyDecoder& Decoder(int choice) {
   static const KeyDecoder plain;
+  static const KeyDecoder eightBit({}, zent::platform::kEscDelayMs,
+                                   zent::platform::TerminalCharset::ForCodeset("ISO-8859-1", ""));
   static const KeyDecoder withStrings({{"\x1bOP", 0x3B00},
                                        {"\x1b[11~", 0x3B00},
                                        {"\x1b[2~", 0x5200},
                                        {"\x7f", 0x0E08},
                                        {"\x1b[E", 0x4C00},
                                        {"\x1b[1;5", 0}});
-  return withTerminalStrings ? withStrings : plain;
+  return choice == 1 ? withStrings : choice == 2 ? eightBit : plain;
 }
 
 void Require(bool holds) {
@@ -35,7 +38,7 @@ void Require(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zent::fuzz::FuzzInput input(data, size);
-  const KeyDecoder& decoder = Decoder(input.Byte() & 1);
+  const KeyDecoder& decoder = Decoder(input.Byte() % 3);
   std::string pending;
   while (!input.Empty()) {
     size_t length = input.Byte() % 16;

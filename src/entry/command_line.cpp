@@ -17,6 +17,8 @@ constexpr SettingHelp kSettingHelp[] = {
                     "                 job, e.g. \"|lp\"\n"},
     {"NO_COLOR",    "  NO_COLOR       when set, the screen is monochrome\n"},
     {"TERM",        "  TERM           the terminal type, looked up in terminfo\n"},
+    {"ESCDELAY",    "  ESCDELAY       milliseconds an Esc waits for the rest of a key (25; over\n"
+                    "                 ssh 100)\n"},
     {"SHELL",       "  SHELL          the shell that children run under when COMSPEC is unset\n"},
 };
 // clang-format on

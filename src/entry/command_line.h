@@ -13,7 +13,7 @@ struct ProgramInfo {
   std::string summary;      // one line: what the program does
   std::string badArgument;  // what a directory it cannot change to shows
   // The environment settings the program reads, as named in --help
-  // ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "SHELL"), in order.
+  // ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "ESCDELAY", "SHELL"), in order.
   std::vector<std::string> settings;
 };
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include "platform/host/terminal/terminal_host.h"
@@ -48,9 +49,16 @@ int ProgramMain(const ProgramInfo& program, int argc, char** argv,
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", program.name.c_str());
     return kNoTerminalExit;
   }
+  std::unique_ptr<platform::Host> host;
+  try {
+    host = platform::MakeTerminalHost();
+  } catch (const platform::TerminalUnusable& unusable) {
+    std::fprintf(stderr, "%s: %s\n", program.name.c_str(), unusable.what());
+    return kNoTerminalExit;
+  }
   std::optional<platform::Machine> machine;
   try {
-    machine.emplace(platform::MakeTerminalHost());
+    machine.emplace(std::move(host));
   } catch (const platform::HeapReservationError& error) {
     // The terminal is back as it was found: the host went with the machine.
     std::fprintf(stderr, "%s: cannot reserve the %zu MiB of memory its heap needs (is ulimit -v too small?)\n",

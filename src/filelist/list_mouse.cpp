@@ -20,7 +20,8 @@ void RepeatWhileHeld(ListView& view, bool up, const std::function<bool()>& held)
   uint32_t previous = machine.TickCount();
   int pairs = 0, moves = 0;
   while (true) {
-    machine.Idle();
+    // Keys typed meanwhile wait in the buffer for the list; the release behind them still comes.
+    machine.IdleForMouse();
     // Events while the button is held only carry the pointer along.
     toolkit::ZoneEvent ignored;
     while (toolkit::PollZoneEvent(ignored)) {

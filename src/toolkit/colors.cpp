@@ -43,7 +43,7 @@ ColorPair& CurrentColors() { return State().current; }
 void SetColors(uint8_t normalFg, uint8_t normalBg, uint8_t highFg, uint8_t highBg) {
   ColorState& s = State();
   s.current.normal = MapAttr(ColorAttr(normalFg, normalBg));
-  s.current.highlight = MapAttr(ColorAttr(highFg, highBg));
+  s.current.highlight = MapHighlightAttr(ColorAttr(normalFg, normalBg), ColorAttr(highFg, highBg));
   TextAttr() = s.current.normal;
 }
 
@@ -76,5 +76,13 @@ void SetFieldHighlightAttr(uint8_t attr) { State().fieldHighlight = MapAttr(attr
 
 void SetMonochromeMapping(bool on) { State().monochrome = on; }
 uint8_t MapAttr(uint8_t attr) { return State().monochrome ? MonochromeAttr(attr) : attr; }
+
+uint8_t MapHighlightAttr(uint8_t normalAttr, uint8_t highlightAttr) {
+  uint8_t normal = MapAttr(normalAttr);
+  uint8_t highlight = MapAttr(highlightAttr);
+  if (!State().monochrome || normal != highlight) return highlight;
+  uint8_t blink = highlight & 0x80;
+  return static_cast<uint8_t>(blink | ((normal & 0x70) != 0 ? 0x0F : 0x70));
+}
 
 }  // namespace zent::toolkit

@@ -47,5 +47,10 @@ void SetFieldHighlightAttr(uint8_t attr);
 void SetMonochromeMapping(bool on);
 // The attribute as the mapping shows it (unchanged when the mapping is off).
 uint8_t MapAttr(uint8_t attr);
+// The mapped attribute of the highlight of a pair (a selected button, a
+// highlight bar): where the mapping would show it as the normal attribute of
+// the pair, it takes the other look (bright where the normal is reverse,
+// reverse otherwise), so the selection stays visible on a monochrome screen.
+uint8_t MapHighlightAttr(uint8_t normalAttr, uint8_t highlightAttr);
 
 }  // namespace zent::toolkit

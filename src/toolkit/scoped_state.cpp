@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/machine/video_memory.h"
 #include "toolkit/colors.h"
+#include "toolkit/console.h"
 #include "toolkit/frames.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"
@@ -14,6 +16,12 @@ ScopedHotKeys::ScopedHotKeys(std::set<int> keys) : previous_(std::exchange(HotKe
 
 ScopedHotKeys::~ScopedHotKeys() {
   if (EndsNormally()) HotKeySet() = std::move(previous_);
+}
+
+HiddenCursor::HiddenCursor() : previous_(GetCursorShape()) { SetCursorShape(platform::kCursorHidden); }
+
+HiddenCursor::~HiddenCursor() {
+  if (EndsNormally()) SetCursorShape(previous_);
 }
 
 PushedColors::PushedColors() { PushColors(); }

@@ -3,6 +3,7 @@
 // exception (a fatal run-time error, a test script that ran out) ends the run,
 // so the state stays as that moment left it, as a halted program leaves it.
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <set>
 
@@ -31,6 +32,17 @@ class ScopedHotKeys : ScopedState {
 
  private:
   std::set<int> previous_;
+};
+
+// The text cursor hidden for a scope (a menu, where nothing is typed); its
+// shape comes back afterwards.
+class HiddenCursor : ScopedState {
+ public:
+  HiddenCursor();
+  ~HiddenCursor();
+
+ private:
+  uint16_t previous_;
 };
 
 // The colour state pushed (PushColors) and popped again (PopColors).

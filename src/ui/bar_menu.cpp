@@ -8,6 +8,7 @@
 #include "toolkit/fatal_error.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/mouse_zones.h"
+#include "toolkit/scoped_state.h"
 #include "ui/bar_menu_items.h"
 
 namespace zent::ui {
@@ -231,6 +232,8 @@ void BarMenu(int left, int top, int right, int bottom, uint8_t barFg, uint8_t ba
   BarMenuState& s = State();
 
   MenuSession session;
+  // A menu takes no typing: no text cursor blinks over it.
+  toolkit::HiddenCursor noCursor;
   for (size_t i = 0; i < items.size(); ++i) {
     const MenuItem& item = items[i];
     toolkit::AddZone(static_cast<int>(i) + 1, item.firstColumn, item.row, item.lastColumn, item.row,

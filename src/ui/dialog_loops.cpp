@@ -82,6 +82,9 @@ uint8_t RunKeyLoop(const DialogWait& wait) {
     } else if (wait.timeout && DeadlinePassed(Ticks(), wait.deadline)) {
       // Nothing came before the deadline: the dialog ends whatever it accepts.
       return 0;
+    } else if (wait.scroll) {
+      platform::CurrentMachine().IdleOneTick();  // the text moves on ticks
+      continue;
     } else {
       platform::CurrentMachine().Idle();
       continue;

@@ -152,7 +152,8 @@ void PlaceButtons(const DialogRequest& request, const DialogLayout& layout, cons
   wait.buttonRow = box.top + layout.LineCount() + 2;
   wait.buttonColumn = box.textColumn + (layout.centre ? (box.width - rowLength) / 2 : 0);
   wait.buttonColors.normal = DialogAttr(settings.buttonFg, settings.buttonBg);
-  wait.buttonColors.selected = DialogAttr(settings.selectedFg, settings.selectedBg);
+  wait.buttonColors.selected = toolkit::MapHighlightAttr(toolkit::ColorAttr(settings.buttonFg, settings.buttonBg),
+                                                         toolkit::ColorAttr(settings.selectedFg, settings.selectedBg));
   wait.buttonColors.shadow = DialogAttr(0, settings.textBg);
   wait.buttons = buttons;
   for (size_t k = 0; k < buttons.buttons.size(); ++k) {

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
           "Tags text files of a directory and joins them into one output file; prints\n"
           "them, and copies, moves, renames and deletes them in a small file manager.",
       .badArgument = "Invalid Directory or Command!",
-      .settings = {"ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "SHELL"},
+      .settings = {"ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "ESCDELAY", "SHELL"},
   };
   return zent::entry::ProgramMain(program, argc, argv, zent::app::RunZent);
 }

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
       .version = ZENT_PROGRAM_VERSION,
       .summary = "Edits the three Tools-menu programs of zent and writes them to ZENT.CFG.",
       .badArgument = "Invalid Directory! - Aborting!",
-      .settings = {"ZENT_DRIVES", "NO_COLOR", "TERM"},
+      .settings = {"ZENT_DRIVES", "NO_COLOR", "TERM", "ESCDELAY"},
   };
   return zent::entry::ProgramMain(program, argc, argv, zent::cfg::RunZentCfg);
 }

@@ -138,7 +138,7 @@ int main() {
     Show(v, 9, "Last: " + KeyName(key));
     Show(v, 11, history);
   }
-  // The closing line under the box; the shell goes on on the row after it.
+  // The closing line under the box; the shell goes on below the picture.
   v.PutText(14, 1, "Demo ended.", kNote);
   v.cursorRow = 15;
   v.cursorColumn = 1;

@@ -14,8 +14,8 @@ from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, run_tests  # noq
 ARGS = parse_args()
 BUILD = os.path.abspath(ARGS.build)
 VERSIONS = {"zent": "3.0", "zentcfg": "1.0"}
-SETTINGS = {"zent": ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "SHELL"),
-            "zentcfg": ("ZENT_DRIVES", "NO_COLOR", "TERM")}
+SETTINGS = {"zent": ("ZENT_DRIVES", "ZENT_LPT1", "NO_COLOR", "TERM", "ESCDELAY", "SHELL"),
+            "zentcfg": ("ZENT_DRIVES", "NO_COLOR", "TERM", "ESCDELAY")}
 
 # (arguments, exit code, what standard output holds, what standard error holds);
 # "{p}" stands for the program's name. None: that stream stays empty.

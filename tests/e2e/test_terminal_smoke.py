@@ -51,11 +51,23 @@ def assert_terminal_restored(s):
     assert before == after, "tty settings not restored:\n%s\n%s" % (before, after)
 
 
-def assert_box_shown(rows):
-    assert rows[2][9] == "╔" and rows[2][69] == "╗", rows[2]
-    assert rows[2][29:44] == " Terminal demo ", rows[2]
-    assert rows[3][9] == "║" and rows[3][69] == "║", rows[3]
-    assert rows[11][9:12] == "╚══" and rows[11][69] == "╝", rows[11]
+def assert_box_shown(rows, top=3):
+    """The demo's box with its top edge on row `top` (1-based)."""
+    t = top - 1
+    assert rows[t][9] == "╔" and rows[t][69] == "╗", rows[t]
+    assert rows[t][29:44] == " Terminal demo ", rows[t]
+    assert rows[t + 1][9] == "║" and rows[t + 1][69] == "║", rows[t + 1]
+    assert rows[t + 9][9:12] == "╚══" and rows[t + 9][69] == "╝", rows[t + 9]
+
+
+def assert_prompt_below_the_picture(rows):
+    """The demo's picture fills the terminal: it moves up (a row, and one more
+    for the shell's "Terminated" after a signal), and the shell goes on on a
+    line of its own below it."""
+    top = next(i for i, r in enumerate(rows) if r[9] == "╔")
+    assert top in (0, 1), rows
+    assert_box_shown(rows, top=top + 1)
+    assert rows[24].startswith(SHELL_MARKER), rows[24]
 
 
 def test_box_glyphs_and_colours():
@@ -121,9 +133,9 @@ def test_exit_leaves_last_frame_and_shell_below():
         assert_exit(s, 0)
         s.wait_for(SHELL_MARKER)
         rows = s.rows()
-        assert_box_shown(rows)
-        assert rows[13].startswith("Demo ended."), rows[13]
-        assert rows[14].startswith(SHELL_MARKER), rows[14]
+        assert_prompt_below_the_picture(rows)
+        assert rows[12].startswith("Demo ended."), rows[12]
+        assert rows[1][9] == "╔", rows[1]
         assert_terminal_restored(s)
 
 
@@ -132,7 +144,7 @@ def test_sigterm_restores_the_terminal():
         s.signal(signal.SIGTERM)
         assert_exit(s, 128 + signal.SIGTERM)
         s.wait_for(SHELL_MARKER)
-        assert_box_shown(s.rows())
+        assert_prompt_below_the_picture(s.rows())
         assert_terminal_restored(s)
 
 

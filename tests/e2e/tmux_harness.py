@@ -89,7 +89,10 @@ class TmuxSession:
         removed from) the environment the program gets."""
         self.command = list(command)
         self.cwd = cwd or os.getcwd()
-        self.env = dict(env or {})
+        # A UTF-8 locale unless the test asks for another: the programs write
+        # in the locale's character set.
+        self.env = {"LANG": "C.UTF-8", "LC_ALL": None, "LC_CTYPE": None}
+        self.env.update(env or {})
         self.width = width
         self.height = height
         self.term = term or _terminal_type()

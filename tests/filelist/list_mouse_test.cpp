@@ -53,6 +53,19 @@ TEST_F(MousePickList, HeldDownArrowScrollsAboutNineLinesASecond) {
   EXPECT_EQ(Picked(), 30);
 }
 
+TEST_F(MousePickList, KeysTypedWhileTheArrowIsHeldActAfterTheRelease) {
+  // Twenty keys, more than the key buffer holds, come between the press and
+  // the release: the release still arrives, the list stops, then every key acts.
+  run.script().Press(27, 13).Wait(500);
+  for (int i = 0; i < 20; ++i) run.script().Key(keys::kDown);
+  run.script().Release(27, 13).Key(keys::kEnter);
+  int picked = Picked();
+  // 4-6 lines while held (as ArrowClickMovesOneLine shows), then the 20 keys.
+  EXPECT_GE(picked, 1 + 4 + 20);
+  EXPECT_LE(picked, 1 + 6 + 20);
+  EXPECT_TRUE(run.script().ScriptEmpty());
+}
+
 TEST_F(MousePickList, ArrowClickMovesOneLine) {
   run.script().Click(27, 13).Click(27, 13).Key(keys::kEnter);
   EXPECT_EQ(Picked(), 3);

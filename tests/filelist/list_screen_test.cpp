@@ -158,6 +158,26 @@ TEST(ListScreen, EqualColoursGiveAReverseVideoBar) {
   EXPECT_EQ(attrs, bar + "/" + plain);
 }
 
+TEST(ListScreen, MonochromeShowsTheHighlightBarApartFromTheLines) {
+  // The main menu's list colours, black on grey and white on magenta, both
+  // reverse video once mapped: the bar takes the bright attribute instead.
+  RunOptions options;
+  options.script.color = false;
+  ScriptedRun run(options);
+  toolkit::SetMonochromeMapping(true);
+  WriteFiles(run, {"A.TXT", "B.TXT"});
+  SetPickWindow(10, 3, 40, 14, 1, "");
+  SetPickColors(0, 7, 15, 5);
+  std::string attrs;
+  toolkit::HotKeySet() = {191};
+  SetListHotKeyProc([&] { attrs = run.Attrs(4).substr(2 * 10, 2 * 16) + "/" + run.Attrs(5).substr(2 * 10, 2 * 16); });
+  run.script().Key(keys::kDown).Key(keys::F(5)).Key(keys::kEnter);
+  EXPECT_EQ(PickFile("*.*"), "B.TXT");
+  std::string bar, plain;
+  for (int i = 0; i < 16; ++i) bar += "0F", plain += "70";
+  EXPECT_EQ(attrs, plain + "/" + bar);
+}
+
 TEST(ListScreen, ScrollIndicatorsUseTheFramesVerticalCharacter) {
   struct Case {
     uint8_t set;

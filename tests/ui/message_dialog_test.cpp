@@ -8,6 +8,7 @@
 
 #include "platform/machine/host.h"
 #include "support/scripted_run.h"
+#include "toolkit/colors.h"
 #include "ui/dialog_settings.h"
 
 namespace zent::ui {
@@ -247,6 +248,28 @@ TEST(MessageDialogTest, MonochromeButtonsAreNarrowerWithoutShadow) {
   cursor.script().Type("n");
   EXPECT_EQ(MessageDialog(kQuitText, kQuitButtons), 'N');
   EXPECT_EQ(cursor.video().cursorShape, 0x0C0D);
+}
+
+TEST(MessageDialogTest, MonochromeShowsTheSelectedButtonApartFromTheOthers) {
+  // The main menu's buttons, black on cyan and white on red, are both reverse
+  // video once mapped to monochrome: the selected one is shown bright instead.
+  RunOptions options;
+  options.script.color = false;
+  ScriptedRun run(options);
+  toolkit::SetMonochromeMapping(true);
+  MainMenuColors();
+  SetDialogTitle(8, 228, "");
+  run.script().Key(keys::kRight);
+  RunUntilWaiting([] { MessageDialog(kQuitText, kQuitButtons); });
+  EXPECT_EQ(run.Cells(11, 29, 52), " No..   Yes!   Maybe..  ");
+  // The faces (" No.. ", " Yes! ", " Maybe.. ") cell by cell: Yes! is selected.
+  std::string faces;
+  for (int column = 29; column <= 51; ++column) {
+    uint8_t attr = run.AttrAt(column, 11);
+    bool gap = column == 35 || column == 42;
+    faces += gap ? '.' : attr == 0x70 ? 'R' : attr == 0x0F ? 'B' : '?';
+  }
+  EXPECT_EQ(faces, "RRRRRR.BBBBBB.RRRRRRRRR");
 }
 
 TEST(MessageDialogTest, NothingButOptionWordsDrawsNothing) {

@@ -27,17 +27,35 @@ uint64_t AbsoluteTicks(int64_t nowMs) {
   if (ticks >= kTicksPerDay) ticks = kTicksPerDay - 1;
   return static_cast<uint64_t>(days) * kTicksPerDay + ticks;
 }
-// Milliseconds from `nowMs` to the start of the next tick (at least 1): a
-// wait ends there, so tick handlers run on time and an idle program wakes
-// about 18 times a second.
+// Milliseconds from `nowMs` to the start of tick `tick` of the day (at least 1).
+int64_t MsUntilTickOfDay(int64_t ms, uint64_t tick) {
+  if (tick >= kTicksPerDay) return std::max<int64_t>(1, kMsPerDay - ms);
+  auto start = static_cast<int64_t>((tick * 65536000ull + 1193179ull) / 1193180ull);
+  return std::max<int64_t>(1, start - ms);
+}
+// Milliseconds from `nowMs` to the start of the next tick: a wait that
+// needs every tick (a held mouse button, an animation) ends there.
 int64_t MsUntilNextTick(int64_t nowMs) {
   if (nowMs < 0) nowMs = 0;
   int64_t ms = nowMs % kMsPerDay;
   uint64_t tick = static_cast<uint64_t>(ms) * 1193180ull / 65536000ull;
-  if (tick + 1 >= kTicksPerDay) return std::max<int64_t>(1, kMsPerDay - ms);
-  auto next = static_cast<int64_t>(((tick + 1) * 65536000ull + 1193179ull) / 1193180ull);
-  return std::max<int64_t>(1, next - ms);
+  return MsUntilTickOfDay(ms, tick + 1);
 }
+// Milliseconds to the first tick of the next half second of the tick count
+// (the clock's second turns at one of them): an idle program wakes only
+// there, twice a second, and the tick handlers catch up on what passed.
+int64_t MsUntilNextHalfSecond(int64_t nowMs) {
+  if (nowMs < 0) nowMs = 0;
+  int64_t ms = nowMs % kMsPerDay;
+  uint64_t tick = static_cast<uint64_t>(ms) * 1193180ull / 65536000ull;
+  uint64_t half = tick * 131072ull / 1193180ull;
+  uint64_t next = ((half + 1) * 1193180ull + 131071ull) / 131072ull;
+  return MsUntilTickOfDay(ms, next);
+}
+// Keys taken from the host beyond the BIOS buffer wait here, so that the
+// events behind them (a mouse release) still come; past this many the host
+// keeps the rest.
+constexpr size_t kHeldKeysLimit = 4096;
 }  // namespace
 
 Machine& CurrentMachine() { return *gCurrent; }
@@ -93,18 +111,26 @@ int Machine::AddTickHandler(std::function<void()> handler) {
 void Machine::RemoveTickHandler(int id) { tickHandlers_.erase(id); }
 
 void Machine::Pump() {
+  while (!heldKeys_.empty() && keys_.size() < static_cast<size_t>(kKeyBufferSize)) {
+    keys_.push_back(heldKeys_.front());
+    heldKeys_.pop_front();
+  }
   HostInput input;
   while (true) {
-    bool roomForKeys = keys_.size() < static_cast<size_t>(kKeyBufferSize);
-    if (!host_->DeliversTypeAhead() && (!keys_.empty() || !mouseEvents_.empty())) break;
-    if (!roomForKeys) break;
+    // One item at a time from a host without type-ahead: the next comes once
+    // the program took this one (or, waiting for the mouse, passed the keys by).
+    bool waiting = !mouseEvents_.empty() || (!keys_.empty() && !waitingForMouse_);
+    if (!host_->DeliversTypeAhead() && waiting) break;
+    if (heldKeys_.size() >= kHeldKeysLimit) break;
     if (!host_->TakeInput(input)) break;
     if (input.kind == HostInput::Kind::kKey && KeyChar(input.key) == kSuspendChar) {
       host_->Suspend();
       continue;
     }
     if (input.kind == HostInput::Kind::kKey) {
-      keys_.push_back(input.key);
+      // A full buffer holds the key back; it never stops the events behind it.
+      if (keys_.size() < static_cast<size_t>(kKeyBufferSize) && heldKeys_.empty()) keys_.push_back(input.key);
+      else heldKeys_.push_back(input.key);
     } else {
       const MouseEvent& e = input.mouse;
       mouse_.column = e.column;
@@ -119,6 +145,12 @@ void Machine::Pump() {
     }
     if (!host_->DeliversTypeAhead()) break;
   }
+}
+
+int64_t Machine::MsUntilWake() {
+  int64_t now = host_->NowMs();
+  // A held button repeats on ticks (scrolling a list); otherwise only the clock's half seconds.
+  return mouse_.buttons != 0 ? MsUntilNextTick(now) : MsUntilNextHalfSecond(now);
 }
 
 bool Machine::KeyAvailable() {
@@ -139,7 +171,7 @@ KeyWord Machine::PeekKey() { return KeyAvailable() ? keys_.front() : 0; }
 KeyWord Machine::ReadKey() {
   while (!KeyAvailable()) {
     Present();
-    host_->Wait(MsUntilNextTick(host_->NowMs()), true);
+    host_->Wait(MsUntilWake(), true);
   }
   KeyWord k = keys_.front();
   keys_.pop_front();
@@ -155,6 +187,7 @@ bool Machine::StuffKey(KeyWord key) {
 void Machine::FlushKeys() {
   Pump();
   keys_.clear();
+  heldKeys_.clear();
 }
 
 bool Machine::MouseEventAvailable() {
@@ -190,7 +223,7 @@ void Machine::Delay(int64_t ms) {
     int64_t left = deadline - host_->NowMs();
     if (left <= 0) break;
     Present();
-    host_->Wait(std::min(left, MsUntilNextTick(host_->NowMs())), false);
+    host_->Wait(std::min(left, MsUntilWake()), false);
   }
 }
 
@@ -199,9 +232,32 @@ void Machine::Idle() {
   ServiceTicks();
   if (!keys_.empty() || !mouseEvents_.empty()) return;
   Present();
+  host_->Wait(MsUntilWake(), true);
+  Pump();
+  ServiceTicks();
+}
+
+void Machine::IdleOneTick() {
+  Pump();
+  ServiceTicks();
+  if (!keys_.empty() || !mouseEvents_.empty()) return;
+  Present();
   host_->Wait(MsUntilNextTick(host_->NowMs()), true);
   Pump();
   ServiceTicks();
+}
+
+void Machine::IdleForMouse() {
+  waitingForMouse_ = true;
+  Pump();
+  ServiceTicks();
+  if (mouseEvents_.empty()) {
+    Present();
+    host_->Wait(MsUntilNextTick(host_->NowMs()), true);
+    Pump();
+    ServiceTicks();
+  }
+  waitingForMouse_ = false;
 }
 
 void Machine::ResumeAfterChild() {

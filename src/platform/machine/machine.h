@@ -94,10 +94,18 @@ class Machine {
   // --- Waiting ---
   // Pauses for `ms` milliseconds (Delay); keys typed meanwhile stay buffered.
   void Delay(int64_t ms);
-  // One wait for input, until it comes or the next tick starts; loops that
-  // wait for input without ReadKey call it on every pass, so they neither
-  // spin nor stall a script's clock.
+  // One wait for input, until it comes or the next half second of the clock
+  // starts (the next tick while a mouse button is held); loops that wait for
+  // input without ReadKey call it on every pass, so they neither spin nor
+  // stall a script's clock. Tick handlers catch up on the ticks that passed.
   void Idle();
+  // The same, but ending at the next tick at the latest: for loops that
+  // animate on ticks.
+  void IdleOneTick();
+  // A wait of a loop that waits for a mouse release: until a mouse event
+  // comes or the next tick starts, whatever keys wait in the buffer (they
+  // stay there), so that the release behind them arrives.
+  void IdleForMouse();
   // Shows the screen now (called by every wait; rarely needed elsewhere).
   void Present();
 
@@ -140,12 +148,17 @@ class Machine {
  private:
   void Pump();
   void ServiceTicks();
+  // How long an idle wait may last.
+  int64_t MsUntilWake();
 
   std::unique_ptr<Host> host_;
   MachineConfig config_;
   VideoMemory video_;
   HeapArena heap_;
   std::deque<KeyWord> keys_;
+  // Keys typed beyond the full buffer, in order, moved into it as room appears.
+  std::deque<KeyWord> heldKeys_;
+  bool waitingForMouse_ = false;
   uint8_t keyboardFlags_ = kbflag::kNumLock;
   MouseState mouse_;
   std::deque<MouseEvent> mouseEvents_;

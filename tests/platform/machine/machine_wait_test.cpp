@@ -1,5 +1,6 @@
-// How the machine waits for input: an idle program wakes once a tick, not
-// more, and the suspend key (Ctrl-Z) stops the program instead of reaching it.
+// How the machine waits for input: an idle program wakes twice a second and
+// its tick handlers catch up on every tick, and the suspend key (Ctrl-Z)
+// stops the program instead of reaching it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,8 +17,10 @@ using testing::ScriptedRun;
 constexpr int64_t kIdleMs = 10000;
 // Ticks in the idle time, give or take the one under way at each end.
 constexpr int kIdleTicks = static_cast<int>(kIdleMs * kTicksPerSecond / 1000);
+// Wake-ups in the idle time at two a second.
+constexpr int kIdleWakeUps = static_cast<int>(kIdleMs / 500);
 
-TEST(MachineWait, AnIdleProgramWakesOncePerTickWhateverTheWayItWaits) {
+TEST(MachineWait, AnIdleProgramWakesTwiceASecondWhateverTheWayItWaits) {
   struct Case {
     const char* name;
     std::function<void(Machine&)> wait;
@@ -37,10 +40,25 @@ TEST(MachineWait, AnIdleProgramWakesOncePerTickWhateverTheWayItWaits) {
     machine.AddTickHandler([&] { ++ticks; });
     run.script().Wait(kIdleMs).Key(keys::kEnter);
     c.wait(machine);
-    // Each tick handler call comes from a wake-up at its tick, and no wake-up goes unused.
-    EXPECT_NEAR(ticks, kIdleTicks, 2) << c.name;
-    EXPECT_LE(run.script().Waits(), kIdleTicks + 2) << c.name;
+    // Every tick reaches the handlers, caught up at the wake-ups.
+    EXPECT_NEAR(ticks, kIdleTicks, 10) << c.name;
+    EXPECT_LE(run.script().Waits(), kIdleWakeUps + 2) << c.name;
     EXPECT_GE(run.script().ElapsedMs(), kIdleMs) << c.name;
+  }
+}
+
+TEST(MachineWait, AHeldMouseButtonAndAnimationsWakeOnEveryTick) {
+  for (bool held : {true, false}) {
+    ScriptedRun run;
+    Machine& machine = run.machine();
+    if (held) run.script().Press(5, 5);
+    run.script().Wait(kIdleMs).Key(keys::kEnter);
+    MouseEvent press;
+    if (held)
+      while (!machine.TakeMouseEvent(press)) machine.Idle();
+    int waitsBefore = run.script().Waits();
+    while (!machine.KeyAvailable()) held ? machine.Idle() : machine.IdleOneTick();
+    EXPECT_NEAR(run.script().Waits() - waitsBefore, kIdleTicks, 3) << (held ? "held button" : "animation");
   }
 }
 

@@ -73,7 +73,18 @@ bool ScriptedHost::TakeInput(HostInput& input) {
   return true;
 }
 
+int64_t ScriptedHost::NowMs() {
+  // Far more than any loop that does real work between its waits reads it.
+  constexpr int64_t kBusyLoopReads = 20'000'000;
+  if (++clockReadsSinceWait_ > kBusyLoopReads) {
+    clockReadsSinceWait_ = 0;
+    throw ScriptExhausted("the program runs in a loop without waiting (the screen would freeze)");
+  }
+  return nowMs_;
+}
+
 void ScriptedHost::Wait(int64_t ms, bool forInput) {
+  clockReadsSinceWait_ = 0;
   if (ms <= 0) {
     // A look for input without waiting (a program checking the keyboard as
     // it works) sees a key typed next, and never ends the script.

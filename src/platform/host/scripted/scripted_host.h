@@ -68,7 +68,9 @@ class ScriptedHost : public Host {
   // for it (Idle, ReadKey), after the screen it waits on has been shown.
   bool DeliversTypeAhead() const override { return false; }
   void Wait(int64_t ms, bool forInput) override;
-  int64_t NowMs() override { return nowMs_; }
+  // Fails the run (ScriptExhausted) when the program reads the clock on and
+  // on without ever waiting: a busy loop that would hang the test.
+  int64_t NowMs() override;
   void Sound(unsigned hz) override;
   void NoSound() override;
   void Bell() override { ++bells_; }
@@ -99,6 +101,7 @@ class ScriptedHost : public Host {
   std::string shown_;  // the last frame shown
   std::vector<std::string> repaints_;
   int waits_ = 0;
+  int64_t clockReadsSinceWait_ = 0;
   int childRuns_ = 0;
 };
 

@@ -233,7 +233,8 @@ Step ParseSs3(std::string_view rest, bool timedOut) {
   return Drop(length);
 }
 
-Step ParseCharacter(std::string_view rest, bool timedOut) {
+// `eightBit`: the CP437 codes of an 8-bit character set's bytes; null for UTF-8.
+Step ParseCharacter(std::string_view rest, bool timedOut, const int16_t* eightBit) {
   unsigned char c = static_cast<unsigned char>(rest[0]);
   switch (c) {
     case 0x00: return Key(1, MakeKey(3, 0));      // Ctrl-2 / Ctrl-Space
@@ -245,6 +246,7 @@ Step ParseCharacter(std::string_view rest, bool timedOut) {
     default: break;
   }
   if (c < 0x80) return Key(1, KeyForChar(c));
+  if (eightBit != nullptr) return eightBit[c] < 0 ? Drop(1) : Key(1, KeyForChar(static_cast<uint8_t>(eightBit[c])));
   size_t length = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
   if (length == 0 || c >= 0xF8) return Drop(1);  // not a UTF-8 lead byte
   if (rest.size() < length) {
@@ -264,9 +266,9 @@ Step ParseCharacter(std::string_view rest, bool timedOut) {
   return Key(length, KeyForChar(static_cast<uint8_t>(code)));
 }
 
-Step ParseOne(std::string_view rest, bool timedOut);
+Step ParseOne(std::string_view rest, bool timedOut, const int16_t* eightBit);
 
-Step ParseEscape(std::string_view rest, bool timedOut) {
+Step ParseEscape(std::string_view rest, bool timedOut, const int16_t* eightBit) {
   size_t n = rest.size();
   if (n == 1) return timedOut ? Key(1, keys::kEsc) : NeedMore();
   char next = rest[1];
@@ -276,21 +278,21 @@ Step ParseEscape(std::string_view rest, bool timedOut) {
     // ESC before a sequence: the key with Alt (terminals that send Meta as ESC).
     if (n == 2) return timedOut ? Key(1, keys::kEsc) : NeedMore();
     if (rest[2] != '[' && rest[2] != 'O') return Key(1, keys::kEsc);
-    Step inner = ParseEscape(rest.substr(1), timedOut);
+    Step inner = ParseEscape(rest.substr(1), timedOut, eightBit);
     if (inner.needMore) return inner;
     if (!inner.hasInput || inner.input.kind != HostInput::Kind::kKey) return Key(1, keys::kEsc);
     KeyWord alt = AltKeyFor(inner.input.key);
     return alt == 0 ? Key(1, keys::kEsc) : Key(1 + inner.length, alt);
   }
-  Step inner = ParseCharacter(rest.substr(1), timedOut);
+  Step inner = ParseCharacter(rest.substr(1), timedOut, eightBit);
   if (inner.needMore) return inner;
   KeyWord alt = inner.hasInput ? AltKeyFor(inner.input.key) : 0;
   return alt == 0 ? Key(1, keys::kEsc) : Key(1 + inner.length, alt);
 }
 
-Step ParseOne(std::string_view rest, bool timedOut) {
-  if (rest[0] == kEscByte) return ParseEscape(rest, timedOut);
-  return ParseCharacter(rest, timedOut);
+Step ParseOne(std::string_view rest, bool timedOut, const int16_t* eightBit) {
+  if (rest[0] == kEscByte) return ParseEscape(rest, timedOut, eightBit);
+  return ParseCharacter(rest, timedOut, eightBit);
 }
 
 }  // namespace
@@ -321,7 +323,11 @@ KeyWord AltKeyFor(KeyWord plain) {
   return 0;
 }
 
-KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalSequences) {
+KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalSequences, int64_t escDelayMs, const TerminalCharset& charset)
+    : escDelayMs_(escDelayMs) {
+  if (!charset.Utf8())
+    for (int byte = 0; byte < 256; ++byte)
+      eightBit_.push_back(static_cast<int16_t>(charset.InputCode(static_cast<uint8_t>(byte))));
   for (auto& s : terminalSequences) {
     // A lone Esc is never a key string of its own here: it starts sequences.
     if (s.bytes.empty() || s.bytes == std::string(1, kEscByte) || s.key == 0) continue;
@@ -331,7 +337,7 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalSequences) {
 
 DecodeResult KeyDecoder::Decode(std::string_view bytes, int64_t msSinceLastByte) const {
   DecodeResult result;
-  bool timedOut = msSinceLastByte >= kEscDelayMs;
+  bool timedOut = msSinceLastByte >= escDelayMs_;
   size_t i = 0;
   while (i < bytes.size()) {
     std::string_view rest = bytes.substr(i);
@@ -350,7 +356,7 @@ DecodeResult KeyDecoder::Decode(std::string_view bytes, int64_t msSinceLastByte)
       continue;
     }
     if (longerPossible && !timedOut) break;
-    Step step = ParseOne(rest, timedOut);
+    Step step = ParseOne(rest, timedOut, eightBit_.empty() ? nullptr : eightBit_.data());
     if (step.needMore) break;
     if (step.hasInput) result.inputs.push_back(step.input);
     i += step.length;

@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 #include <term.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +24,23 @@ bool NameStartsWith(const char* term, const char* prefix) {
   return term != nullptr && std::strncmp(term, prefix, std::strlen(prefix)) == 0;
 }
 
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+// ESCDELAY as the terminal programs read it: a whole number of milliseconds.
+int64_t ReadEscDelayMs() {
+  const char* text = std::getenv("ESCDELAY");
+  if (text != nullptr && text[0] != '\0') {
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(text, &end, 10);
+    if (errno == 0 && *end == '\0' && value >= 0) return std::min<long long>(value, 10000);
+  }
+  return EnvironmentSet("SSH_CONNECTION") || EnvironmentSet("SSH_TTY") ? kRemoteEscDelayMs : kEscDelayMs;
+}
+
 }  // namespace
 
 TerminalCapabilities ReadTerminalCapabilities(int outFd) {
@@ -32,7 +51,7 @@ TerminalCapabilities ReadTerminalCapabilities(int outFd) {
 
   int status = 0;
   bool haveTerminfo = setupterm(nullptr, outFd, &status) == OK;
-  int colors = 8;
+  int colors = 0;
   bool mouseKey = false;
   if (haveTerminfo) {
     colors = tigetnum(const_cast<char*>("colors"));
@@ -56,18 +75,22 @@ TerminalCapabilities ReadTerminalCapabilities(int outFd) {
       std::string bytes = StringCapability(k.name);
       if (!bytes.empty()) caps.keySequences.push_back({bytes, k.key});
     }
-  } else if (NameStartsWith(term, "xterm") || NameStartsWith(term, "tmux") || NameStartsWith(term, "screen") ||
-             NameStartsWith(term, "rxvt")) {
-    colors = 16;
-    mouseKey = true;
+    caps.profile.sequences = TerminalSequences::FromTerminfo();
+    caps.usable = caps.profile.sequences.Usable();
+    if (caps.profile.sequences.setaf.empty() || caps.profile.sequences.setab.empty()) colors = 0;
   }
+  // The line-drawing set counts only where the terminal can switch to it.
+  const TerminalSequences& seq = caps.profile.sequences;
+  caps.profile.charset = TerminalCharset::ForCodeset(LocaleCodeset(), seq.smacs.empty() ? "" : seq.acsc);
   caps.profile.colors = colors >= 16 ? 16 : 8;
+  if (!haveTerminfo) caps.profile.sequences = TerminalSequences{};
   const char* noColor = std::getenv("NO_COLOR");
   caps.color = colors >= 8 && (noColor == nullptr || noColor[0] == '\0');
   caps.profile.monochrome = !caps.color;
   caps.profile.brightBackgroundByBlink = caps.linuxConsole;
   // The Linux console reports no SGR mouse; xterm-like terminals announce a mouse key.
   caps.mouse = mouseKey && !caps.linuxConsole;
+  caps.escDelayMs = ReadEscDelayMs();
   return caps;
 }
 

@@ -10,6 +10,8 @@
 namespace zent::platform {
 
 struct TerminalCapabilities {
+  // TERM names a terminal that positions the cursor and clears the screen.
+  bool usable = false;
   TerminalProfile profile;
   // A colour display (video mode 3); false with fewer than 8 colours or NO_COLOR set.
   bool color = true;
@@ -22,6 +24,9 @@ struct TerminalCapabilities {
   std::string keypadOff;
   // The terminal's own key strings, for the decoder.
   std::vector<KeySequence> keySequences;
+  // How long an Esc waits for the rest of a sequence: ESCDELAY (milliseconds)
+  // when set, else longer for a remote session (SSH_CONNECTION or SSH_TTY).
+  int64_t escDelayMs = kEscDelayMs;
 };
 
 // Reads the capabilities of the terminal on `outFd` (TERM names its terminfo entry).

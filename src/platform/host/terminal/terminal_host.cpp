@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <clocale>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -50,6 +51,9 @@ void WriteAll(const std::string& bytes) {
   }
 }
 
+// The suspend key still suspends while the too-small notice shows; it never reaches the program.
+bool PassesTooSmallNotice(const HostInput& in) { return in.kind == HostInput::Kind::kKey && KeyChar(in.key) == 26; }
+
 int64_t LocalMsSinceMidnight() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -64,10 +68,11 @@ class TerminalHost final : public Host {
   TerminalHost()
       : caps_(ReadTerminalCapabilities(kOutFd)),
         renderer_(caps_.profile),
-        decoder_(caps_.keySequences),
+        decoder_(caps_.keySequences, caps_.escDelayMs, caps_.profile.charset),
         lastFrame_(kProgramRows),
         startOfDayMs_(LocalMsSinceMidnight()),
         start_(std::chrono::steady_clock::now()) {
+    if (!caps_.usable) throw TerminalUnusable(UnusableMessage());
     if (!terminal_guard::Enter(kInFd, kOutFd)) throw std::runtime_error("standard input is not a terminal");
     terminal_guard::SetConsoleSpeaker(caps_.linuxConsole);
     EnterFullScreen();
@@ -103,7 +108,7 @@ class TerminalHost final : public Host {
   void Wait(int64_t ms, bool /*forInput*/) override {
     if (!inputs_.empty()) return;
     int64_t timeout = std::max<int64_t>(ms, 0);
-    if (!pending_.empty()) timeout = std::min(timeout, std::max<int64_t>(0, kEscDelayMs - SinceLastByte()));
+    if (!pending_.empty()) timeout = std::min(timeout, std::max<int64_t>(0, decoder_.EscDelayMs() - SinceLastByte()));
     Poll(static_cast<int>(timeout));
   }
 
@@ -169,8 +174,14 @@ class TerminalHost final : public Host {
   }
   int64_t SinceLastByte() const { return MonotonicMs() - lastByteMs_; }
 
+  static std::string UnusableMessage() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || term[0] == '\0') return "TERM is not set: the terminal type is needed to draw the screen";
+    return std::string("TERM=") + term + ": this terminal type cannot position the cursor or clear the screen";
+  }
+
   std::string LeaveBytes(const VideoMemory& video) const {
-    std::string bytes = renderer_.LeaveSequence(video);
+    std::string bytes = renderer_.LeaveSequence(video, terminalRows_);
     if (caps_.mouse) bytes += kMouseOff;
     bytes += caps_.keypadOff;
     return bytes;
@@ -199,10 +210,14 @@ class TerminalHost final : public Host {
     winsize size{};
     bool known = ioctl(kOutFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
     tooSmall_ = known && (size.ws_col < kMinColumns || size.ws_row < kMinRows);
+    terminalRows_ = known ? size.ws_row : 0;
+    renderer_.SetTerminalSize(known ? size.ws_col : 0, terminalRows_);
+    terminal_guard::SetLeaveBytes(LeaveBytes(lastFrame_));
     renderer_.Invalidate();
     if (tooSmall_) {
-      WriteAll("\x1b[0m\x1b[H\x1b[2J\x1b[?25lTerminal too small: 80 x 25 needed, now " + std::to_string(size.ws_col) +
-               " x " + std::to_string(size.ws_row) + ".");
+      const TerminalSequences& seq = caps_.profile.sequences;
+      WriteAll(seq.sgr0 + seq.clear + seq.civis + "Terminal too small: 80 x 25 needed, now " +
+               std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row) + ".");
       return;
     }
     std::string out;
@@ -250,13 +265,22 @@ class TerminalHost final : public Host {
   void Decode() {
     DecodeResult result = decoder_.Decode(pending_, SinceLastByte());
     pending_.erase(0, result.consumed);
+    bool refused = false;
     for (HostInput& in : result.inputs) {
+      if (tooSmall_ && !PassesTooSmallNotice(in)) {
+        // Nothing acts on a screen the user cannot see: keys and clicks are
+        // refused with a bell (one for what came at once, a paste too); the
+        // pointer's moves and releases go silently.
+        refused = refused || in.kind == HostInput::Kind::kKey || in.mouse.action == MouseAction::kPress;
+        continue;
+      }
       if (in.kind == HostInput::Kind::kMouse) {
         in.mouse.column = std::clamp(in.mouse.column, 1, kScreenColumns);
         in.mouse.row = std::clamp(in.mouse.row, 1, lastFrame_.Rows());
       }
       inputs_.push_back(in);
     }
+    if (refused) Bell();
   }
 
   TerminalCapabilities caps_;
@@ -266,6 +290,7 @@ class TerminalHost final : public Host {
   bool active_ = false;
   bool shutDown_ = false;
   bool tooSmall_ = false;
+  int terminalRows_ = 0;
   int64_t lastPollUs_ = -kRecheckUs;
   std::string pending_;
   int64_t lastByteMs_ = 0;

@@ -80,5 +80,58 @@ TEST(TerminalCapabilities, LinuxConsoleHasEightColoursBrightBackgroundByBlinkAnd
   EXPECT_EQ(r.inputs[1].key, keys::kDel);
 }
 
+TEST(TerminalCapabilities, AnArrowKeySplitThirtyMillisecondsApartStaysOneKeyWhereTheDelayIsLonger) {
+  struct Row {
+    const char* what;
+    const char* escDelay;
+    const char* sshTty;
+    const char* sshConnection;
+    bool oneKey;  // the arrow (else Esc, and "[A" typed after it)
+  };
+  const Row rows[] = {
+      {"a local terminal", nullptr, nullptr, nullptr, false},
+      {"ESCDELAY=100", "100", nullptr, nullptr, true},
+      {"SSH_TTY set", nullptr, "/dev/pts/3", nullptr, true},
+      {"SSH_CONNECTION set", nullptr, nullptr, "10.0.0.1 50000 10.0.0.2 22", true},
+      {"ESCDELAY=10 over ssh: ESCDELAY wins", "10", "/dev/pts/3", nullptr, false},
+  };
+  for (const Row& row : rows) {
+    ScopedEnv escDelay("ESCDELAY", row.escDelay);
+    ScopedEnv sshTty("SSH_TTY", row.sshTty);
+    ScopedEnv sshConnection("SSH_CONNECTION", row.sshConnection);
+    TerminalCapabilities caps = CapabilitiesOf("xterm-256color");
+    KeyDecoder decoder(caps.keySequences, caps.escDelayMs);
+    // Esc arrives; 30 ms later the rest of the sequence.
+    DecodeResult first = decoder.Decode("\x1b", 30);
+    std::string pending = std::string("\x1b").substr(first.consumed) + "[A";
+    DecodeResult second = decoder.Decode(pending, 0);
+    std::vector<KeyWord> keys;
+    for (const DecodeResult* r : {&first, &second})
+      for (const HostInput& in : r->inputs) keys.push_back(in.key);
+    if (row.oneKey) {
+      EXPECT_EQ(keys, std::vector<KeyWord>{keys::kUp}) << row.what;
+    } else {
+      ASSERT_FALSE(keys.empty()) << row.what;
+      EXPECT_EQ(keys.front(), keys::kEsc) << row.what;
+    }
+  }
+}
+
+TEST(TerminalCapabilities, TerminalsWithoutCursorAddressingOrUnknownAreNotUsable) {
+  EXPECT_TRUE(CapabilitiesOf("xterm-256color").usable);
+  EXPECT_TRUE(CapabilitiesOf("vt100").usable);
+  EXPECT_FALSE(CapabilitiesOf("dumb").usable);
+  EXPECT_FALSE(CapabilitiesOf("no-such-terminal-type").usable);
+}
+
+TEST(TerminalCapabilities, DrawingSequencesComeFromTerminfoWithoutPadding) {
+  TerminalCapabilities vt100 = CapabilitiesOf("vt100");
+  EXPECT_EQ(vt100.profile.sequences.clear, "\x1b[H\x1b[J");
+  EXPECT_EQ(ExpandSequence(vt100.profile.sequences.cup, 2, 9), "\x1b[3;10H");
+  EXPECT_TRUE(vt100.profile.sequences.civis.empty());  // the cursor cannot be hidden there
+  TerminalCapabilities console = CapabilitiesOf("linux");
+  EXPECT_EQ(ExpandSequence(console.profile.sequences.setab, 4), "\x1b[44m");
+}
+
 }  // namespace
 }  // namespace zent::platform

@@ -13,6 +13,7 @@ namespace {
 using testing::ModelCell;
 using testing::Pen;
 using testing::ScreenModel;
+using testing::Seen;
 
 // A framed box on a blue screen, as the programs paint them.
 VideoMemory BoxFrame() {
@@ -126,9 +127,15 @@ TEST(TerminalRenderer, OneCellChangeRewritesThatCellOnly) {
 
 TEST(TerminalRenderer, ChangesDrawnOneAfterAnotherLookLikeAFreshFullDraw) {
   std::mt19937 random(1234);
-  for (TerminalProfile profile : {TerminalProfile{16, false, false, true}, TerminalProfile{8, false, true, false},
-                                  TerminalProfile{16, true, false, false}}) {
+  // The last run knows the terminal is 80 x 25: erasing in colour is used too.
+  for (int run = 0; run < 4; ++run) {
+    const TerminalProfile profiles[] = {TerminalProfile{16, false, false, true}, TerminalProfile{8, false, true, false},
+                                        TerminalProfile{16, true, false, false},
+                                        TerminalProfile{16, false, false, false}};
+    const TerminalProfile& profile = profiles[run];
+    bool sized = run == 3;
     TerminalRenderer renderer(profile);
+    if (sized) renderer.SetTerminalSize(80, 25);
     VideoMemory v = BoxFrame();
     ScreenModel screen = Draw(renderer, v);
     for (int frame = 0; frame < 60; ++frame) {
@@ -146,10 +153,11 @@ TEST(TerminalRenderer, ChangesDrawnOneAfterAnotherLookLikeAFreshFullDraw) {
       screen = Draw(renderer, v, screen);
 
       TerminalRenderer fresh(profile);
+      if (sized) fresh.SetTerminalSize(80, 25);
       ScreenModel expected = Draw(fresh, v);
       for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
-          ASSERT_EQ(screen.At(row, column), expected.At(row, column))
+          ASSERT_EQ(Seen(screen.At(row, column)), Seen(expected.At(row, column)))
               << "frame " << frame << " at " << row << "," << column;
         }
       }
@@ -159,6 +167,43 @@ TEST(TerminalRenderer, ChangesDrawnOneAfterAnotherLookLikeAFreshFullDraw) {
         ASSERT_EQ(screen.column_, v.cursorColumn);
       }
     }
+  }
+}
+
+TEST(TerminalRenderer, BlanksAreErasedAndRunsRepeatedNotWrittenCellByCell) {
+  struct Case {
+    const char* what;
+    bool sized;        // the terminal is known to be 80 x 25
+    uint8_t backdrop;  // the screen's blank cells
+    int ansiBackdrop;  // ... as the terminal shows them
+    int maxGlyphs;     // glyphs written, "Hello" and the first cell of the line
+  };
+  const Case cases[] = {
+      {"black blanks: cleared in the default colours", false, 0x07, 0, 6},
+      {"blue blanks on a terminal of the screen's size: cleared blue", true, 0x17, 4, 6},
+      // Where an erase in colour would reach past column 80 the blanks are written.
+      {"blue blanks on a terminal of unknown size", false, 0x17, 4, 25 * 80},
+  };
+  for (const Case& c : cases) {
+    TerminalRenderer renderer;
+    if (c.sized) renderer.SetTerminalSize(80, 25);
+    VideoMemory v(25);
+    v.Fill(Cell{' ', c.backdrop});
+    v.PutText(3, 10, "Hello", 0x1E);
+    v.PutText(5, 11, std::string(60, '\xCD'), 0x1E);
+    std::string out;
+    renderer.Render(v, out);
+    ScreenModel screen;
+    screen.Feed(out);
+    EXPECT_EQ(screen.RowText(3, 16), "         Hello  ") << c.what;
+    EXPECT_EQ(screen.RowText(5).substr(10 * 1, 60 * 3), [] {
+      std::string line;
+      for (int i = 0; i < 60; ++i) line += "═";
+      return line;
+    }()) << c.what;
+    EXPECT_NE(out.find("\x1b[59b"), std::string::npos) << c.what << ": the line as one repeat";
+    EXPECT_LE(screen.glyphsWritten - 59, c.maxGlyphs) << c.what;
+    EXPECT_EQ(Seen(screen.At(20, 40)), Seen(ModelCell{U' ', Pen{7, c.ansiBackdrop}})) << c.what;
   }
 }
 
@@ -192,20 +237,37 @@ TEST(TerminalRenderer, InvalidateRedrawsEverything) {
   EXPECT_EQ(screen.RowText(5, 16), "         ╚═════╝");
 }
 
-TEST(TerminalRenderer, LeavingResetsAttributesAndPutsTheCursorAtTheProgramsCursor) {
-  TerminalRenderer renderer;
-  VideoMemory v = BoxFrame();
-  v.cursorShape = kCursorHidden;
-  v.cursorRow = 21;
-  v.cursorColumn = 1;
-  ScreenModel screen = Draw(renderer, v);
-  screen.Feed(renderer.LeaveSequence(v));
-  EXPECT_TRUE(screen.cursorVisible);
-  EXPECT_EQ(screen.row_, 21);
-  EXPECT_EQ(screen.column_, 1);
-  screen.Feed("$");  // the shell's prompt comes out plain, the frame stays
-  EXPECT_EQ(screen.At(21, 1), (ModelCell{U'$', Pen{}}));
-  EXPECT_EQ(screen.RowText(3).substr(9, 21), "╔═════╗");
+TEST(TerminalRenderer, LeavingPutsThePromptOnALineOfItsOwnBelowThePicture) {
+  struct Case {
+    const char* what;
+    int lastRowShown;  // rows below it are blank
+    int cursorRow, cursorColumn;
+    int terminalRows;
+    int promptRow;  // where the shell's prompt starts, in column 1
+  };
+  const Case cases[] = {
+      {"the cursor below everything shown", 5, 21, 7, 25, 21},
+      {"the cursor inside the picture", 12, 3, 40, 25, 13},
+      {"a full picture on a taller terminal", 25, 10, 20, 40, 26},
+      // On a terminal of 25 rows the picture moves up a line for the prompt.
+      {"a full picture on a terminal of its height", 25, 10, 20, 25, 26},
+  };
+  for (const Case& c : cases) {
+    TerminalRenderer renderer;
+    VideoMemory v(25);
+    for (int row = 1; row <= c.lastRowShown; ++row) v.PutText(row, 1, "picture", 0x1E);
+    v.cursorShape = kCursorHidden;
+    v.cursorRow = c.cursorRow;
+    v.cursorColumn = c.cursorColumn;
+    ScreenModel screen = Draw(renderer, v);
+    screen.Feed(renderer.LeaveSequence(v, c.terminalRows));
+    EXPECT_TRUE(screen.cursorVisible) << c.what;
+    EXPECT_EQ(screen.row_, c.promptRow) << c.what;
+    EXPECT_EQ(screen.column_, 1) << c.what;
+    screen.Feed("$");  // the shell's prompt comes out plain, the picture stays
+    EXPECT_EQ(screen.At(c.promptRow, 1), (ModelCell{U'$', Pen{}})) << c.what;
+    EXPECT_EQ(screen.RowText(c.lastRowShown, 8), "picture ") << c.what;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ struct ModelCell {
   bool operator==(const ModelCell&) const = default;
 };
 
+// What a user sees of a cell: a blank shows only its background (black and
+// the terminal's default taken alike), underline and reverse.
+inline ModelCell Seen(ModelCell cell) {
+  if (cell.glyph != U' ') return cell;
+  int bg = cell.pen.bg <= 0 ? -1 : cell.pen.bg;
+  return ModelCell{U' ', Pen{-1, bg, false, cell.pen.underline, false, cell.pen.reverse}};
+}
+
 class ScreenModel {
  public:
   // Wider and taller than the program's screen, to catch writes past it.
@@ -39,6 +47,13 @@ class ScreenModel {
         i = Escape(bytes, i);
         continue;
       }
+      if (c == '\r' || c == '\n' || c == 0x0E || c == 0x0F) {
+        if (c == '\r') column_ = 1;
+        if (c == '\n') ++row_;
+        if (c == 0x0E || c == 0x0F) lineDrawing = c == 0x0E;
+        ++i;
+        continue;
+      }
       ASSERT_GE(c, 0x20) << "control byte " << int(c) << " sent to the screen";
       size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
       ASSERT_LE(i + length, bytes.size()) << "UTF-8 cut off";
@@ -50,6 +65,7 @@ class ScreenModel {
       At(row_, column_) = ModelCell{cp, pen_};
       ++column_;
       ++glyphsWritten;
+      lastGlyph_ = cp;
     }
   }
 
@@ -68,11 +84,16 @@ class ScreenModel {
   bool cursorVisible = true;
   int glyphsWritten = 0;
   int clears = 0;
+  bool lineDrawing = false;
 
  private:
   size_t Escape(const std::string& b, size_t i) {
     EXPECT_LT(i + 1, b.size()) << "lone Esc";
     if (i + 1 >= b.size()) return b.size();
+    if (b[i + 1] == '(' && i + 2 < b.size()) {  // a character set for G0: "0" line drawing, "B" ASCII
+      lineDrawing = b[i + 2] == '0';
+      return i + 3;
+    }
     EXPECT_EQ(b[i + 1], '[') << "only CSI sequences expected";
     size_t j = i + 2;
     bool priv = j < b.size() && b[j] == '?';
@@ -106,9 +127,21 @@ class ScreenModel {
     } else if (final == 'C') {
       column_ += param(0, 1);
     } else if (final == 'J') {
-      EXPECT_EQ(param(0, 0), 2);
+      // Only ever sent with the cursor at the top left: the whole screen, in the pen's background.
+      EXPECT_TRUE(param(0, 0) == 2 || (row_ == 1 && column_ == 1));
       for (auto& cell : cells_) cell = ModelCell{U' ', Pen{-1, pen_.bg}};
       ++clears;
+    } else if (final == 'b') {  // repeat the glyph written last
+      EXPECT_NE(lastGlyph_, 0u) << "repeat without a glyph before it";
+      for (int k = 0; k < param(0, 1); ++k) {
+        EXPECT_LE(column_, 80) << "repeated past column 80";
+        if (column_ > 80) break;
+        At(row_, column_++) = ModelCell{lastGlyph_, pen_};
+        ++glyphsWritten;
+      }
+    } else if (final == 'K') {
+      EXPECT_EQ(param(0, 0), 0);
+      for (int c = column_; c <= columns_; ++c) At(row_, c) = ModelCell{U' ', Pen{-1, pen_.bg}};
     } else if (final == 'm') {
       for (int p : params) Sgr(p < 0 ? 0 : p);
     } else {
@@ -133,6 +166,7 @@ class ScreenModel {
   int columns_;
   std::vector<ModelCell> cells_;
   Pen pen_;
+  char32_t lastGlyph_ = 0;
 };
 
 }  // namespace zent::platform::testing
