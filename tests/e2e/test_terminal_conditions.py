@@ -98,8 +98,12 @@ def cursor_hidden(s):
 
 def test_no_text_cursor_blinks_over_the_menus():
     cwd = alias_dir("Zent Cursor Run")
-    # The first run writes ZENT.CFG; the second finds it, as every later run does.
+    # The first run finds no ZENT.CFG (and makes one in its configuration
+    # directory); the second finds one in the current directory.
     for run in ("first", "with ZENT.CFG"):
+        if run != "first":
+            with open(os.path.join(cwd, "ZENT.CFG"), "wb") as f:
+                f.write(bytes(374))
         with TmuxSession([ZENT], cwd=cwd, env=ENV) as s:
             s.wait_for("Set Mask")
             s.wait_until(cursor_hidden, what="the cursor hidden on the main screen (%s run)" % run)
@@ -109,7 +113,6 @@ def test_no_text_cursor_blinks_over_the_menus():
             s.send_keys("Escape")
             s.wait_gone("Delete Backups")
             quit_zent(s)
-    assert os.path.exists(os.path.join(cwd, "ZENT.CFG")), os.listdir(cwd)
     with TmuxSession([ZENTCFG], cwd=cwd, env=ENV) as s:
         s.wait_for("External")
         s.wait_until(cursor_hidden, what="the cursor hidden on zentcfg's main screen")

@@ -242,12 +242,12 @@ TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
     std::string first = plan.startupFiles.empty() ? "" : Host("rc/" + plan.startupFiles.front().name);
     std::string options;
     for (size_t i = 1; i < plan.arguments.size(); ++i) options += " " + ShellQuoted(plan.arguments[i]);
-    std::string told = c.via == StartupVia::kRcFileOption  ? " --rcfile '" + first + "'"
+    std::string told = c.via == StartupVia::kRcFileOption  ? std::string(" --rcfile '").append(first).append("'")
                        : c.via == StartupVia::kEnvVariable ? ""
                                                            : "";
-    std::string environment = c.via == StartupVia::kEnvVariable ? " ENV='" + first + "'"
-                              : c.via == StartupVia::kZdotdir   ? " ZDOTDIR='" + Host("rc") + "'"
-                                                                : "";
+    std::string environment = c.via == StartupVia::kEnvVariable ? std::string(" ENV='").append(first).append("'")
+                              : c.via == StartupVia::kZdotdir ? std::string(" ZDOTDIR='").append(Host("rc")).append("'")
+                                                              : "";
     for (const std::string& entry : plan.environment)
       if (EntryName(entry) == "PS1") environment += " " + ShellQuoted(entry);
     run_.WriteFile("input", std::string(c.showPrompt) + " > ps1; eXiT\necho still here\n");
