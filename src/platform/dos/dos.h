@@ -5,6 +5,7 @@
 // machine's DOS state (CurrentMachine()).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,14 @@ std::string HostNameOf(std::string_view dosPath);
 // matches). 0 with the first match, else 3 (bad directory or drive) / 18.
 uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec);
 uint16_t FindNext(SearchRec& rec);
+// The same search in one call: every match that FindFirst and then FindNext
+// up to 18 would give one after the other, each looked up afresh during the
+// call, handed to `found` in that order (its search state empty: it cannot
+// go on with FindNext); `found` returning false ends the search. The
+// entries are looked up on a small pool of threads, joined before the call
+// returns (platform/dos/dos_lookup_pool.h). 0 when something was found, else
+// as FindFirst: 3 / 18.
+uint16_t FindEach(std::string_view pattern, uint8_t searchAttr, const std::function<bool(const SearchRec&)>& found);
 
 // --- Attributes ---
 // Read-only is the owner write bit; hidden, system and archive come from the
