@@ -38,7 +38,9 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
                                                                const std::shared_ptr<GivenNames>& given) {
   DIR* dir = opendir(hostDir.c_str());
   if (dir == nullptr) return nullptr;
-  std::vector<std::string> names;
+  // The names go straight into the given names (a name given before is not
+  // kept twice), so that a large directory's names are held once only.
+  std::vector<std::string_view> names;
   errno = 0;
   while (dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;
@@ -47,7 +49,9 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
       errno = 0;
       continue;
     }
-    names.emplace_back(name);
+    std::string_view hostName(name);
+    std::string_view kept = given->Of(hostName).hostName;
+    names.push_back(kept.empty() ? given->Keep(hostName) : kept);
   }
   int readError = errno;
   closedir(dir);
@@ -61,7 +65,7 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
   return listing;
 }
 
-void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given) {
+void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given) {
   size_t links = isRoot ? 0 : 2;
   entries_.resize(links + hostNames.size());
   byDosName_.Reserve(entries_.size(), DosNameOf());
@@ -80,20 +84,17 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   for (size_t i = 0; i < hostNames.size(); ++i) {
     uint32_t index = static_cast<uint32_t>(links + i);
     ListingEntry& entry = entries_[index];
-    GivenNames::Given kept = given.Of(hostNames[i]);
-    entry.hostName = kept.hostName.empty() ? given.Keep(hostNames[i]) : kept.hostName;
-    std::string().swap(hostNames[i]);
+    entry.hostName = hostNames[i];
     byHostName_.Insert(index, entry.hostName, HostNameOf());
-    if (!kept.dosName.empty() && byDosName_.Find(kept.dosName, DosNameOf()) == NameIndex::kNone) {
-      entry.dosName = kept.dosName;
+    std::string_view keptName = given.NameOf(hostNames[i]);
+    if (!keptName.empty() && byDosName_.Find(keptName, DosNameOf()) == NameIndex::kNone) {
+      entry.dosName = keptName;
       byDosName_.Insert(index, entry.dosName, DosNameOf());
     } else {
       fresh.push_back(index);
     }
   }
-  // The host names are kept by the given names now; what is left of them goes.
-  // (Assigning {} would only clear them and keep the storage.)
-  std::vector<std::string>().swap(hostNames);
+  std::vector<std::string_view>().swap(hostNames);
 
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in

@@ -61,7 +61,8 @@ class DirectoryListing {
   const ListingEntry* FindHost(std::string_view hostName) const;
 
  private:
-  void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
+  // The host names are kept by `given` already.
+  void AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given);
 
   auto DosNameOf() const {
     return [this](uint32_t i) -> std::string_view { return entries_[i].dosName; };
