@@ -144,11 +144,19 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
   std::vector<uint32_t> order(needAlias.size());
   for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    if (parts[a].prefix != parts[b].prefix) return parts[a].prefix < parts[b].prefix;
-    return entries_[fresh[needAlias[a]]].hostName < entries_[fresh[needAlias[b]]].hostName;
+    if (parts[a].Prefix() != parts[b].Prefix()) return parts[a].Prefix() < parts[b].Prefix();
+    return entries_[fresh[needAlias[a]]].hostName.View() < entries_[fresh[needAlias[b]]].hostName.View();
   });
+  // The sorted order holds each prefix's aliases together: its number is
+  // looked up once.
+  std::string_view lastPrefix;
+  uint32_t* lastNumber = nullptr;
   for (uint32_t a : order) {
-    uint32_t& number = given.LastNumber(parts[a].prefix);
+    if (lastNumber == nullptr || parts[a].Prefix() != lastPrefix) {
+      lastPrefix = parts[a].Prefix();
+      lastNumber = &given.LastNumber(std::string(lastPrefix));
+    }
+    uint32_t& number = *lastNumber;
     std::string alias;
     do {
       alias = dosname::ComposeAlias(parts[a], ++number);

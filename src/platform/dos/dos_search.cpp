@@ -108,7 +108,7 @@ void FillFound(const ListingEntry& entry, const EntryFacts& facts, SearchRec& re
   PackDosDateTime(static_cast<time_t>(facts.modified), rec.date, rec.time);
   rec.size = facts.size;
   rec.name = entry.dosName;
-  rec.hostName = entry.hostName;
+  rec.hostName = entry.hostName.View();
 }
 
 uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec) {
