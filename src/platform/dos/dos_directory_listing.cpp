@@ -79,13 +79,16 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
     }
   }
 
+  // The host name of an entry with its length at hand, while the names are named.
+  auto hostOf = [&](uint32_t i) -> std::string_view { return i < links ? entries_[i].hostName : hostNames[i - links]; };
+
   // First: host names that were given a name earlier in the run keep it.
   std::vector<uint32_t> fresh;
   for (size_t i = 0; i < hostNames.size(); ++i) {
     uint32_t index = static_cast<uint32_t>(links + i);
     ListingEntry& entry = entries_[index];
     entry.hostName = hostNames[i];
-    byHostName_.Insert(index, entry.hostName, HostNameOf());
+    byHostName_.Insert(index, hostNames[i], hostOf);
     std::string_view keptName = given.NameOf(hostNames[i]);
     if (!keptName.empty() && byDosName_.Find(keptName, DosNameOf()) == NameIndex::kNone) {
       entry.dosName = keptName;
@@ -94,8 +97,6 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
       fresh.push_back(index);
     }
   }
-  std::vector<std::string_view>().swap(hostNames);
-
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
   // the run; a form met twice among them gives all its holders aliases.
@@ -107,7 +108,7 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
   asIs.Reserve(fresh.size(), upperOf);
   std::vector<bool> collided(fresh.size());
   for (size_t k = 0; k < fresh.size(); ++k) {
-    std::string_view hostName = entries_[fresh[k]].hostName;
+    std::string_view hostName = hostOf(fresh[k]);
     bool exact = false;
     std::string form = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
     if (!exact || !dosname::IsValid83(form) || dosname::IsDeviceName(form)) continue;
@@ -137,7 +138,7 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
     std::string_view form = upper[needAlias[a]];
     bool exact = false;
     parts[a] = dosname::MakeAliasParts(
-        form.empty() ? dosname::UpperCase(dosname::HostToCp437(entries_[fresh[needAlias[a]]].hostName, exact))
+        form.empty() ? dosname::UpperCase(dosname::HostToCp437(hostOf(fresh[needAlias[a]]), exact))
                      : std::string(form));
   }
   std::vector<ShortName>().swap(upper);
@@ -145,7 +146,7 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
   for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     if (parts[a].Prefix() != parts[b].Prefix()) return parts[a].Prefix() < parts[b].Prefix();
-    return entries_[fresh[needAlias[a]]].hostName.View() < entries_[fresh[needAlias[b]]].hostName.View();
+    return hostOf(fresh[needAlias[a]]) < hostOf(fresh[needAlias[b]]);
   });
   // The sorted order holds each prefix's aliases together: its number is
   // looked up once.
@@ -166,7 +167,7 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
     byDosName_.Insert(index, entries_[index].dosName, DosNameOf());
   }
   given.Reserve(fresh.size());
-  for (uint32_t index : fresh) given.Give(entries_[index].hostName, entries_[index].dosName);
+  for (uint32_t index : fresh) given.Give(hostOf(index), entries_[index].dosName);
   for (size_t i = links; i < entries_.size(); ++i) entries_[i].fcb = doswild::NameToFcb(entries_[i].dosName);
 }
 
