@@ -75,25 +75,21 @@ void BuildEntryList(std::string_view spec, ListKind kind) {
 
 void ScanEntries(std::string_view dirPrefix, std::string_view mask, uint8_t attrMask) {
   const ListSettings& settings = FileLists().settings;
-  platform::SearchRec found;
   std::string pattern = std::string(dirPrefix) + std::string(mask);
-  for (uint16_t result = platform::FindFirst(pattern, attrMask, found); result == platform::doserr::kOk;
-       result = platform::FindNext(found)) {
-    if (found.name == ".") continue;
+  platform::FindEach(pattern, attrMask, [&](const platform::SearchRec& found) {
+    if (found.name == ".") return true;
     uint8_t attr = found.attr & 0x1F;  // the archive bit plays no part
     bool keep = (attrMask == 0 && attr == 0) || (attrMask != 0 && (attr & attrMask) != 0) ||
                 (settings.normalFiles && attr == 0);
-    if (keep && !AddEntry(found)) return;
-  }
+    return !keep || AddEntry(found);
+  });
 }
 
 void AddSubdirectories(std::string_view dirPrefix) {
-  platform::SearchRec found;
   std::string pattern = std::string(dirPrefix) + "*.*";
-  for (uint16_t result = platform::FindFirst(pattern, platform::dosattr::kDirectory, found);
-       result == platform::doserr::kOk; result = platform::FindNext(found)) {
-    if (found.name != "." && (found.attr & platform::dosattr::kDirectory) != 0 && !AddEntry(found)) return;
-  }
+  platform::FindEach(pattern, platform::dosattr::kDirectory, [](const platform::SearchRec& found) {
+    return found.name == "." || (found.attr & platform::dosattr::kDirectory) == 0 || AddEntry(found);
+  });
 }
 
 bool AddEntry(const platform::SearchRec& found) {

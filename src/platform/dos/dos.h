@@ -5,6 +5,7 @@
 // machine's DOS state (CurrentMachine()).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +129,14 @@ uint16_t FindNext(SearchRec& rec);
 // (nanoseconds; the default covers the file system's time granularity).
 void ForgetCachedListings();
 void SetListingTrustMargin(int64_t nanoseconds);
+// The same search in one call: every match that FindFirst and then FindNext
+// up to 18 would give one after the other, each looked up afresh during the
+// call, handed to `found` in that order (its search state empty: it cannot
+// go on with FindNext); `found` returning false ends the search. The
+// entries are looked up on a small pool of threads, joined before the call
+// returns (platform/dos/dos_lookup_pool.h). 0 when something was found, else
+// as FindFirst: 3 / 18.
+uint16_t FindEach(std::string_view pattern, uint8_t searchAttr, const std::function<bool(const SearchRec&)>& found);
 
 // --- Attributes ---
 // Read-only is the owner write bit; hidden, system and archive come from the

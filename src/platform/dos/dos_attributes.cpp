@@ -37,29 +37,27 @@ struct XattrArgs {
   uint32_t flags;
 };
 
-ssize_t GetStoredText(const std::string& hostPath, std::string_view hostName, int directoryFd, char* text,
-                      size_t size) {
-  DosState& dos = Dos();
-  if (directoryFd >= 0 && !dos.noXattrAt) {
+ssize_t GetStoredText(const AttributeSource& source, XattrSupport& xattrs, char* text, size_t size) {
+  if (source.directoryFd >= 0 && !source.hostName.empty() && !xattrs.NoXattrAt()) {
     XattrArgs args{reinterpret_cast<uintptr_t>(text), static_cast<uint32_t>(size), 0};
-    std::string name(hostName);
-    long length = syscall(kGetxattrAt, directoryFd, name.c_str(), 0, kXattrName, &args, sizeof args);
+    long length = syscall(kGetxattrAt, source.directoryFd, source.hostName.data(), 0, kXattrName, &args, sizeof args);
     if (length >= 0 || errno != ENOSYS) return static_cast<ssize_t>(length);
-    dos.noXattrAt = true;
+    xattrs.SetNoXattrAt();
   }
+  // A path past PATH_MAX is reached through its directory (/proc/self/fd).
   HostAt at;
-  return getxattr(ReachablePath(hostPath, at).c_str(), kXattrName, text, size);
+  if (source.hostPath != nullptr) return getxattr(ReachablePath(*source.hostPath, at).c_str(), kXattrName, text, size);
+  std::string path = JoinHost(source.hostDir != nullptr ? *source.hostDir : std::string("."), source.hostName);
+  return getxattr(ReachablePath(path, at).c_str(), kXattrName, text, size);
 }
 
 // The stored bits; false when the entry has none.
-bool ReadStoredBits(const std::string& hostPath, std::string_view hostName, int directoryFd, dev_t device,
-                    uint8_t& bits) {
-  DosState& dos = Dos();
-  if (dos.noUserXattrs.count(device) != 0) return false;
+bool ReadStoredBits(const AttributeSource& source, XattrSupport& xattrs, uint8_t& bits) {
+  if (xattrs.Refused(source.device)) return false;
   char text[64];
-  ssize_t length = GetStoredText(hostPath, hostName, directoryFd, text, sizeof text - 1);
+  ssize_t length = GetStoredText(source, xattrs, text, sizeof text - 1);
   if (length < 0) {
-    if (NoUserXattrs(errno)) dos.noUserXattrs.insert(device);
+    if (NoUserXattrs(errno)) xattrs.Refuse(source.device);
     return false;
   }
   text[length] = 0;
@@ -99,21 +97,38 @@ uint16_t StatPath(std::string_view path, ResolvedPath& resolved, struct stat& in
 
 }  // namespace
 
-uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info, int directoryFd) {
-  bool directory = S_ISDIR(info.st_mode);
+bool XattrSupport::Refused(dev_t device) const {
+  if (refusedCount_.load(std::memory_order_acquire) == 0) return false;
+  std::lock_guard lock(mutex_);
+  return refused_.count(device) != 0;
+}
+
+void XattrSupport::Refuse(dev_t device) {
+  std::lock_guard lock(mutex_);
+  if (refused_.insert(device).second) refusedCount_.fetch_add(1, std::memory_order_release);
+}
+
+uint8_t AttributesOf(const AttributeSource& source, XattrSupport& xattrs) {
+  bool directory = S_ISDIR(source.mode);
   uint8_t attr = directory ? dosattr::kDirectory : dosattr::kArchive;
   uint8_t stored = 0;
-  if (ReadStoredBits(hostPath, hostName, hostName.empty() ? -1 : directoryFd, info.st_dev, stored))
+  if (ReadStoredBits(source, xattrs, stored))
     attr = static_cast<uint8_t>((attr & ~dosattr::kArchive) |
                                 (stored & (dosattr::kHidden | dosattr::kSystem | dosattr::kArchive)));
-  if ((info.st_mode & S_IWUSR) == 0) attr |= dosattr::kReadOnly;
+  if ((source.mode & S_IWUSR) == 0) attr |= dosattr::kReadOnly;
+  std::string_view hostName = source.hostName;
   if (hostName.size() > 1 && hostName.front() == '.' && hostName != "..") attr |= dosattr::kHidden;
   return attr;
 }
 
+uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info, int directoryFd) {
+  AttributeSource source{hostName, info.st_mode, info.st_dev, directoryFd, &hostPath, nullptr};
+  return AttributesOf(source, Dos().xattrs);
+}
+
 bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, uint8_t attr, bool dropIfDefault) {
-  DosState& dos = Dos();
-  if (dos.noUserXattrs.count(info.st_dev) != 0) return true;
+  XattrSupport& xattrs = Dos().xattrs;
+  if (xattrs.Refused(info.st_dev)) return true;
   uint8_t bits = attr & kStoredBits;
   HostAt at;
   const std::string reachable = ReachablePath(hostPath, at);
@@ -129,7 +144,7 @@ bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, ui
   }
   if (result == 0) return true;
   if (NoUserXattrs(errno)) {
-    dos.noUserXattrs.insert(info.st_dev);
+    xattrs.Refuse(info.st_dev);
     return true;
   }
   return false;

@@ -5,16 +5,53 @@
 // hidden as well.
 #pragma once
 #include <sys/stat.h>
+#include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace zent::platform {
 
-// The attribute byte of the entry `hostName` at `hostPath`, described by
-// `info`; `directoryFd`, when not -1, is the open directory holding it (the
-// attribute is then read relative to it, saving a walk of the whole path).
+// What the host told about its extended attributes in this run: the file
+// systems that refused user attributes (asked no more), and whether the
+// kernel lacks getxattrat(). Safe to use from several threads at once.
+class XattrSupport {
+ public:
+  bool Refused(dev_t device) const;
+  void Refuse(dev_t device);
+  bool NoXattrAt() const { return noXattrAt_.load(std::memory_order_relaxed); }
+  void SetNoXattrAt() { noXattrAt_.store(true, std::memory_order_relaxed); }
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_set<dev_t> refused_;
+  std::atomic<size_t> refusedCount_{0};  // read without the lock: none refused is the common case
+  std::atomic<bool> noXattrAt_{false};
+};
+
+// One entry whose attributes are read: its host name (followed by a zero
+// byte), its mode and device, and how to reach it: `directoryFd`, when not
+// -1, is the open directory holding it (the attribute is then read relative
+// to it, saving a walk of the whole path); `hostPath` (or `hostDir` joined
+// with the name) is the path used otherwise.
+struct AttributeSource {
+  std::string_view hostName;
+  mode_t mode = 0;
+  dev_t device = 0;
+  int directoryFd = -1;
+  const std::string* hostPath = nullptr;
+  const std::string* hostDir = nullptr;
+};
+
+// The attribute byte of an entry. Safe to call from several threads at once.
+uint8_t AttributesOf(const AttributeSource& source, XattrSupport& xattrs);
+
+// The attribute byte of the entry `hostName` (followed by a zero byte) at
+// `hostPath`, described by `info`; `directoryFd` as in AttributeSource.
 uint8_t AttributesOf(const std::string& hostPath, std::string_view hostName, const struct stat& info,
                      int directoryFd = -1);
 

@@ -39,7 +39,9 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
                                                                const std::shared_ptr<GivenNames>& given) {
   DIR* dir = HostOpenDir(hostDir);
   if (dir == nullptr) return nullptr;
-  std::vector<std::string> names;
+  // The names go straight into the given names (a name given before is not
+  // kept twice), so that a large directory's names are held once only.
+  std::vector<std::string_view> names;
   errno = 0;
   while (dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;
@@ -48,7 +50,9 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
       errno = 0;
       continue;
     }
-    names.emplace_back(name);
+    std::string_view hostName(name);
+    std::string_view kept = given->Of(hostName).hostName;
+    names.push_back(kept.empty() ? given->Keep(hostName) : kept);
   }
   int readError = errno;
   closedir(dir);
@@ -62,7 +66,7 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
   return listing;
 }
 
-void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given) {
+void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given) {
   size_t links = isRoot ? 0 : 2;
   entries_.resize(links + hostNames.size());
   byDosName_.Reserve(entries_.size(), DosNameOf());
@@ -76,26 +80,24 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     }
   }
 
+  // The host name of an entry with its length at hand, while the names are named.
+  auto hostOf = [&](uint32_t i) -> std::string_view { return i < links ? entries_[i].hostName : hostNames[i - links]; };
+
   // First: host names that were given a name earlier in the run keep it.
   std::vector<uint32_t> fresh;
   for (size_t i = 0; i < hostNames.size(); ++i) {
     uint32_t index = static_cast<uint32_t>(links + i);
     ListingEntry& entry = entries_[index];
-    GivenNames::Given kept = given.Of(hostNames[i]);
-    entry.hostName = kept.hostName.empty() ? given.Keep(hostNames[i]) : kept.hostName;
-    std::string().swap(hostNames[i]);
-    byHostName_.Insert(index, entry.hostName, HostNameOf());
-    if (!kept.dosName.empty() && byDosName_.Find(kept.dosName, DosNameOf()) == NameIndex::kNone) {
-      entry.dosName = kept.dosName;
+    entry.hostName = hostNames[i];
+    byHostName_.Insert(index, hostNames[i], hostOf);
+    std::string_view keptName = given.NameOf(hostNames[i]);
+    if (!keptName.empty() && byDosName_.Find(keptName, DosNameOf()) == NameIndex::kNone) {
+      entry.dosName = keptName;
       byDosName_.Insert(index, entry.dosName, DosNameOf());
     } else {
       fresh.push_back(index);
     }
   }
-  // The host names are kept by the given names now; what is left of them goes.
-  // (Assigning {} would only clear them and keep the storage.)
-  std::vector<std::string>().swap(hostNames);
-
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
   // the run; a form met twice among them gives all its holders aliases.
@@ -107,7 +109,7 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
   asIs.Reserve(fresh.size(), upperOf);
   std::vector<bool> collided(fresh.size());
   for (size_t k = 0; k < fresh.size(); ++k) {
-    std::string_view hostName = entries_[fresh[k]].hostName;
+    std::string_view hostName = hostOf(fresh[k]);
     bool exact = false;
     std::string form = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
     if (!exact || !dosname::IsValid83(form) || dosname::IsDeviceName(form)) continue;
@@ -137,18 +139,26 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     std::string_view form = upper[needAlias[a]];
     bool exact = false;
     parts[a] = dosname::MakeAliasParts(
-        form.empty() ? dosname::UpperCase(dosname::HostToCp437(entries_[fresh[needAlias[a]]].hostName, exact))
+        form.empty() ? dosname::UpperCase(dosname::HostToCp437(hostOf(fresh[needAlias[a]]), exact))
                      : std::string(form));
   }
   std::vector<ShortName>().swap(upper);
   std::vector<uint32_t> order(needAlias.size());
   for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    if (parts[a].prefix != parts[b].prefix) return parts[a].prefix < parts[b].prefix;
-    return entries_[fresh[needAlias[a]]].hostName < entries_[fresh[needAlias[b]]].hostName;
+    if (parts[a].Prefix() != parts[b].Prefix()) return parts[a].Prefix() < parts[b].Prefix();
+    return hostOf(fresh[needAlias[a]]) < hostOf(fresh[needAlias[b]]);
   });
+  // The sorted order holds each prefix's aliases together: its number is
+  // looked up once.
+  std::string_view lastPrefix;
+  uint32_t* lastNumber = nullptr;
   for (uint32_t a : order) {
-    uint32_t& number = given.LastNumber(parts[a].prefix);
+    if (lastNumber == nullptr || parts[a].Prefix() != lastPrefix) {
+      lastPrefix = parts[a].Prefix();
+      lastNumber = &given.LastNumber(std::string(lastPrefix));
+    }
+    uint32_t& number = *lastNumber;
     std::string alias;
     do {
       alias = dosname::ComposeAlias(parts[a], ++number);
@@ -158,7 +168,7 @@ void DirectoryListing::AssignNames(std::vector<std::string> hostNames, bool isRo
     byDosName_.Insert(index, entries_[index].dosName, DosNameOf());
   }
   given.Reserve(fresh.size());
-  for (uint32_t index : fresh) given.Give(entries_[index].hostName, entries_[index].dosName);
+  for (uint32_t index : fresh) given.Give(hostOf(index), entries_[index].dosName);
   for (size_t i = links; i < entries_.size(); ++i) entries_[i].fcb = doswild::NameToFcb(entries_[i].dosName);
 }
 

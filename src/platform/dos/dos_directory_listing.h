@@ -23,10 +23,26 @@
 
 namespace zent::platform {
 
+// A name followed by a zero byte, held elsewhere, viewed by its first byte
+// alone: eight bytes where a view takes sixteen, for a million entries.
+class KeptName {
+ public:
+  // `name` must be followed by a zero byte and outlive the view.
+  KeptName& operator=(std::string_view name) {
+    text_ = name.data();
+    return *this;
+  }
+  operator std::string_view() const { return text_ == nullptr ? std::string_view() : std::string_view(text_); }
+  std::string_view View() const { return *this; }
+  const char* data() const { return text_; }
+
+ private:
+  const char* text_ = nullptr;
+};
+
 struct ListingEntry {
-  // "." and ".." for the two links, else kept by the directory's given
-  // names; always followed by a zero byte.
-  std::string_view hostName;
+  // "." and ".." for the two links, else kept by the directory's given names.
+  KeptName hostName;
   ShortName dosName;     // upper-case 8.3 name or alias
   doswild::FcbName fcb;  // dosName in FCB form, for matching searches
 };
@@ -61,13 +77,14 @@ class DirectoryListing {
   const ListingEntry* FindHost(std::string_view hostName) const;
 
  private:
-  void AssignNames(std::vector<std::string> hostNames, bool isRoot, GivenNames& given);
+  // The host names are kept by `given` already.
+  void AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given);
 
   auto DosNameOf() const {
     return [this](uint32_t i) -> std::string_view { return entries_[i].dosName; };
   }
   auto HostNameOf() const {
-    return [this](uint32_t i) -> std::string_view { return entries_[i].hostName; };
+    return [this](uint32_t i) -> std::string_view { return entries_[i].hostName.View(); };
   }
 
   std::shared_ptr<const GivenNames> given_;  // holds the entries' host names

@@ -77,13 +77,13 @@ AliasParts MakeAliasParts(std::string_view name) {
   std::string_view extension = lastDot == std::string_view::npos ? std::string_view() : name.substr(lastDot + 1);
   AliasParts parts;
   for (char c : base) {
-    if (parts.prefix.size() == 6) break;
-    parts.prefix.push_back(AliasChar(c));
+    if (parts.prefixLength == sizeof parts.prefix) break;
+    parts.prefix[parts.prefixLength++] = AliasChar(c);
   }
-  if (parts.prefix.empty()) parts.prefix.push_back('_');
+  if (parts.prefixLength == 0) parts.prefix[parts.prefixLength++] = '_';
   for (char c : extension) {
-    if (parts.extension.size() == 3) break;
-    parts.extension.push_back(AliasChar(c));
+    if (parts.extensionLength == sizeof parts.extension) break;
+    parts.extension[parts.extensionLength++] = AliasChar(c);
   }
   return parts;
 }
@@ -91,12 +91,13 @@ AliasParts MakeAliasParts(std::string_view name) {
 std::string ComposeAlias(const AliasParts& parts, uint32_t number) {
   char tail[16];
   int tailLength = std::snprintf(tail, sizeof tail, "~%u", number);
-  size_t keep = std::min(parts.prefix.size(), static_cast<size_t>(8 > tailLength ? 8 - tailLength : 0));
-  std::string alias = parts.prefix.substr(0, keep);
+  std::string_view prefix = parts.Prefix();
+  size_t keep = std::min(prefix.size(), static_cast<size_t>(8 > tailLength ? 8 - tailLength : 0));
+  std::string alias(prefix.substr(0, keep));
   alias.append(tail, static_cast<size_t>(tailLength));
-  if (!parts.extension.empty()) {
+  if (parts.extensionLength != 0) {
     alias.push_back('.');
-    alias += parts.extension;
+    alias += parts.Extension();
   }
   return alias;
 }

@@ -30,9 +30,15 @@ std::string Cp437ToHost(std::string_view cp437);
 // The parts of the alias of a host name (CP437 form): its valid characters
 // upper-cased, invalid ones as "_", leading dots dropped; `prefix` is the base
 // cut to 6, `extension` the first three characters of the last extension.
+// Held in place (a directory may make a million of them at once).
 struct AliasParts {
-  std::string prefix;
-  std::string extension;
+  char prefix[6] = {};
+  uint8_t prefixLength = 0;
+  char extension[3] = {};
+  uint8_t extensionLength = 0;
+
+  std::string_view Prefix() const { return {prefix, prefixLength}; }
+  std::string_view Extension() const { return {extension, extensionLength}; }
 };
 AliasParts MakeAliasParts(std::string_view cp437Name);
 // PREFIX~N.EXT, the prefix shortened when N needs more than one digit so

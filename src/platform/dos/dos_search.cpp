@@ -1,5 +1,5 @@
-// Find first / find next: the FCB matching of names and the search-attribute
-// rule, over a snapshot of the directory's listing taken by find first.
+#include "platform/dos/dos_search.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include "platform/dos/dos.h"
-#include "platform/dos/dos_attributes.h"
 #include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
@@ -48,28 +46,12 @@ std::vector<const ListingEntry*> PickedBy(const DirectoryListing& listing, std::
 
 // Moves the search on to its next match from rec.searchPosition.
 uint16_t Advance(SearchState& search, SearchRec& rec) {
-  const auto& listed = search.listing->Entries();
-  size_t count = search.plainName ? search.picked.size() : listed.size();
-  std::string hostPath;
+  size_t count = SearchCandidates(search);
+  EntryFacts facts;
   for (size_t i = rec.searchPosition; i < count; ++i) {
-    const ListingEntry& entry = search.plainName ? *search.picked[i] : listed[i];
-    if (!search.plainName && !doswild::FcbMatches(search.pattern, entry.fcb)) continue;
-    int directory = search.directory.Get();
-    const char* name = entry.hostName.data();  // ends in a zero byte
-    struct stat info {};
-    // An entry removed since the listing was taken is no longer there.
-    if (fstatat(directory, name, &info, 0) != 0 && fstatat(directory, name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
-    hostPath = JoinHost(search.hostDir, entry.hostName);
-    uint8_t attr = AttributesOf(hostPath, entry.hostName, info, directory);
-    if ((attr & kSelectingBits & ~search.searchAttr) != 0) continue;
-    rec.attr = attr;
-    PackDosDateTime(info.st_mtim.tv_sec, rec.date, rec.time);
-    rec.size = S_ISDIR(info.st_mode)
-                   ? 0
-                   : static_cast<uint32_t>(std::min<uint64_t>(static_cast<uint64_t>(info.st_size), 0xFFFFFFFFu));
-    rec.name = entry.dosName;
-    rec.hostName = entry.hostName;
+    const ListingEntry* entry = SearchCandidate(search, i);
+    if (entry == nullptr || !LookUpCandidate(search, *entry, facts)) continue;
+    FillFound(*entry, facts, rec);
     rec.searchPosition = static_cast<uint32_t>(i + 1);
     return 0;
   }
@@ -79,10 +61,8 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
 
 }  // namespace
 
-uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec) {
+uint16_t StartSearch(std::string_view pattern, uint8_t searchAttr, SearchState& search) {
   DosState& dos = Dos();
-  rec.searchId = 0;
-  rec.searchPosition = 0;
   std::string_view namePattern = LastComponent(pattern);
   std::string_view directory = pattern.substr(0, pattern.size() - namePattern.size());
   // Exactly the volume-label bit asks for the label alone; no drive has one.
@@ -98,10 +78,6 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   UniqueFd directoryFd(HostOpen(resolved.host, O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (directoryFd.Get() < 0)
     return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
-
-  if (dos.searches.size() >= kOpenSearches) ForgetOldestSearch(dos);
-  uint64_t id = dos.nextSearchId++;
-  SearchState& search = dos.searches[id];
   search.listing = std::move(listing);
   search.hostDir = resolved.host;
   search.directory = std::move(directoryFd);
@@ -109,9 +85,49 @@ uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec)
   if (search.plainName) search.picked = PickedBy(*search.listing, namePattern);
   else search.pattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
   search.searchAttr = searchAttr;
-  search.lastUse = ++dos.searchClock;
+  return 0;
+}
+
+size_t SearchCandidates(const SearchState& search) {
+  return search.plainName ? search.picked.size() : search.listing->Entries().size();
+}
+
+const ListingEntry* SearchCandidate(const SearchState& search, size_t i) {
+  if (search.plainName) return search.picked[i];
+  const ListingEntry& entry = search.listing->Entries()[i];
+  return doswild::FcbMatches(search.pattern, entry.fcb) ? &entry : nullptr;
+}
+
+bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, XattrSupport& xattrs, EntryFacts& facts) {
+  // An entry removed since the listing was taken is no longer there.
+  if (!LookUpEntry(search.directory.Get(), search.hostDir, entry.hostName, xattrs, facts)) return false;
+  return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
+}
+
+bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, EntryFacts& facts) {
+  return LookUpCandidate(search, entry, Dos().xattrs, facts);
+}
+
+void FillFound(const ListingEntry& entry, const EntryFacts& facts, SearchRec& rec) {
+  rec.attr = facts.attr;
+  PackDosDateTime(static_cast<time_t>(facts.modified), rec.date, rec.time);
+  rec.size = facts.size;
+  rec.name = entry.dosName;
+  rec.hostName = entry.hostName.View();
+}
+
+uint16_t FindFirst(std::string_view pattern, uint8_t searchAttr, SearchRec& rec) {
+  DosState& dos = Dos();
+  rec.searchId = 0;
+  rec.searchPosition = 0;
+  SearchState search;
+  if (uint16_t code = StartSearch(pattern, searchAttr, search); code != 0) return code;
+  if (dos.searches.size() >= kOpenSearches) ForgetOldestSearch(dos);
+  uint64_t id = dos.nextSearchId++;
+  SearchState& kept = dos.searches[id] = std::move(search);
+  kept.lastUse = ++dos.searchClock;
   rec.searchId = id;
-  return Advance(search, rec);
+  return Advance(kept, rec);
 }
 
 uint16_t FindNext(SearchRec& rec) {

@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/dos/dos_attributes.h"
 #include "platform/dos/dos_directory_listing.h"
 #include "platform/dos/dos_handle_table.h"
 #include "platform/dos/dos_wildcard.h"
@@ -70,10 +71,9 @@ struct DosState {
   uint64_t nextSearchId = 1;
   uint64_t searchClock = 0;
   HandleTable handles;
-  // File systems that refused user extended attributes.
-  std::unordered_set<dev_t> noUserXattrs;
-  // The kernel has no getxattrat(); attributes are read by full path.
-  bool noXattrAt = false;
+  // File systems that refused user extended attributes, and whether the
+  // kernel lacks getxattrat() (attributes are then read by full path).
+  XattrSupport xattrs;
 };
 
 // The DOS state of the current machine, set up on first use from its config.

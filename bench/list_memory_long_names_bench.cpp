@@ -1,0 +1,78 @@
+// Peak memory of a process that shows the tag list of 1,000,000 files whose
+// names are all long (42 characters, each taking an alias), beside `ls -l`
+// of the same directory and nnn showing it (where installed), each a fresh
+// child whose peak resident set the kernel reports (counter peak_MB),
+// measured by zent_list_memory_child, built beside this program.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bench_directories.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zent;
+
+constexpr int kFiles = 1000000;
+
+// The directory, made once under the benchmark directories' base.
+fs::path LongNames() {
+  fs::path directory = bench::Directories().Base() / "L1000000";
+  fs::path marker = bench::Directories().Base() / "L1000000.complete";
+  if (fs::exists(marker)) return directory;
+  std::error_code ec;
+  fs::remove_all(directory, ec);
+  fs::create_directories(directory);
+  char name[96];
+  for (int i = 0; i < kFiles; ++i) {
+    std::snprintf(name, sizeof name, "photo from the summer holiday %07d.jpeg", i);
+    int fd = open((directory / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 || ftruncate(fd, i % 100) != 0) std::abort();
+    close(fd);
+  }
+  std::ofstream(marker.string()) << "";
+  return directory;
+}
+
+std::string Helper() { return (fs::read_symlink("/proc/self/exe").parent_path() / "zent_list_memory_child").string(); }
+
+// The peak resident set of a command in bytes, measured by the helper; -1 when it failed.
+double PeakOf(const std::string& command) {
+  std::FILE* pipe = popen((Helper() + " peak " + command).c_str(), "r");
+  if (pipe == nullptr) return -1;
+  long long peak = -1;
+  if (std::fscanf(pipe, "%lld", &peak) != 1) peak = -1;
+  if (pclose(pipe) != 0) return -1;
+  return static_cast<double>(peak);
+}
+
+void Report(benchmark::State& state, double peak) {
+  if (peak < 0) state.SkipWithError("the child failed");
+  state.counters["peak_MB"] = peak / 1e6;
+  state.counters["peak_bytes_per_file"] = peak / kFiles;
+}
+
+void BM_PeakWithTagListShownLongNames(benchmark::State& state) {
+  fs::path directory = LongNames();
+  double peak = 0;
+  for (auto _ : state) peak = PeakOf(Helper() + " list '" + directory.string() + "'");
+  Report(state, peak);
+}
+BENCHMARK(BM_PeakWithTagListShownLongNames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_PeakOfLsLongLongNames(benchmark::State& state) {
+  fs::path directory = LongNames();
+  double peak = 0;
+  for (auto _ : state) peak = PeakOf("ls -l '" + directory.string() + "'");
+  Report(state, peak);
+}
+BENCHMARK(BM_PeakOfLsLongLongNames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
