@@ -29,7 +29,6 @@
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_state.h"
 #include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/machine.h"
 
@@ -100,13 +99,13 @@ void RunTagList(benchmark::State& state, bool reopen) {
   };
   for (auto _ : state) {
     state.PauseTiming();
-    platform::Dos().listings.Clear();
+    platform::ForgetCachedListings();
     if (reopen) open();
     state.ResumeTiming();
     open();
   }
   filelist::FreeEntries();
-  platform::Dos().listings.Clear();
+  platform::ForgetCachedListings();
   state.SetItemsProcessed(state.iterations() * files);
 }
 

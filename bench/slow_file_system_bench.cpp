@@ -30,7 +30,6 @@
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
-#include "platform/dos/dos_state.h"
 #include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/machine.h"
 
@@ -210,7 +209,7 @@ void BM_SlowFsTagListOpen(benchmark::State& state) {
     filelist::TagFile("D:\\*.*");
   }
   for (auto _ : state) {
-    platform::Dos().listings.Clear();
+    platform::ForgetCachedListings();
     machine.Script().Key(platform::keys::kEsc);
     benchmark::DoNotOptimize(filelist::TagFile("D:\\*.* SIZE&DATE"));
     if (filelist::EntryCount() != kFiles) state.SkipWithError("wrong entry count");
@@ -239,7 +238,7 @@ void BM_SlowFsOneSearchCallAfterTheOther(benchmark::State& state) {
     filelist::TagFile("D:\\*.*");
   }
   for (auto _ : state) {
-    platform::Dos().listings.Clear();
+    platform::ForgetCachedListings();
     int found = 0;
     platform::SearchRec rec;
     for (uint16_t code = platform::FindFirst("D:\\*.*", 0, rec); code == 0; code = platform::FindNext(rec)) ++found;
