@@ -129,27 +129,41 @@ void Rewrite(TextFile& file) {
   if (detail::PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kCreate));
 }
 
+namespace {
+
+// The length of `size` bytes of an open file once the run of Ctrl-Z bytes
+// at its very end is left out; 0 or a DOS code in `code`.
+uint64_t LengthWithoutCtrlZRun(uint16_t handle, uint64_t size, uint16_t& code) {
+  char block[kAppendScan];
+  uint64_t end = size;
+  while (end > 0) {
+    uint64_t start = end > kAppendScan ? end - kAppendScan : 0;
+    uint64_t position = 0;
+    uint32_t done = 0;
+    code = platform::DosSeek(handle, static_cast<int64_t>(start), platform::SeekFrom::kStart, position);
+    if (code == 0) code = platform::DosRead(handle, block, static_cast<uint32_t>(end - start), done);
+    if (code != 0 || done != end - start) return end;
+    size_t kept = done;
+    while (kept > 0 && block[kept - 1] == kCtrlZ) --kept;
+    if (kept > 0) return start + kept;
+    end = start;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void Append(TextFile& file) {
   if (!detail::PrepareOpen(file)) return;
   if (detail::IoFail(file.Open(TextFile::OpenKind::kAppend))) return;
-  // Look for a Ctrl-Z in the last block and cut the file there.
-  uint64_t size = 0;
+  // Only the Ctrl-Z run that ends the file goes: a byte 26 before other
+  // bytes is data (a session log, UTF-16 text, a binary file).
+  uint64_t size = 0, position = 0;
   uint16_t code = platform::DosSeek(file.handle_, 0, platform::SeekFrom::kEnd, size);
-  uint64_t start = size > kAppendScan ? size - kAppendScan : 0;
-  uint64_t position = 0;
-  if (code == 0 && size > 0)
-    code = platform::DosSeek(file.handle_, static_cast<int64_t>(start), platform::SeekFrom::kStart, position);
-  if (code == 0 && size > 0) {
-    char tail[kAppendScan];
-    uint32_t done = 0;
-    code = platform::DosRead(file.handle_, tail, static_cast<uint32_t>(size - start), done);
-    if (code == 0) {
-      const void* z = std::memchr(tail, kCtrlZ, done);
-      uint64_t cut = z ? start + static_cast<uint64_t>(static_cast<const char*>(z) - tail) : size;
-      code = platform::DosSeek(file.handle_, static_cast<int64_t>(cut), platform::SeekFrom::kStart, position);
-      if (code == 0 && z) code = platform::DosTruncate(file.handle_);
-    }
-  }
+  uint64_t cut = code == 0 ? LengthWithoutCtrlZRun(file.handle_, size, code) : size;
+  if (code == 0)
+    code = platform::DosSeek(file.handle_, static_cast<int64_t>(cut), platform::SeekFrom::kStart, position);
+  if (code == 0 && cut < size) code = platform::DosTruncate(file.handle_);
   if (code != 0) {
     file.CloseHandle();
     detail::IoFail(code);

@@ -68,8 +68,9 @@ void SetTextBuf(TextFile& file, size_t size);
 void Reset(TextFile& file);
 // Creates the file, or empties an existing one, and opens it for writing.
 void Rewrite(TextFile& file);
-// Opens an existing file for writing at its end. When the last 128 bytes hold
-// a Ctrl-Z the file is cut there, so that new text follows the old directly.
+// Opens an existing file for writing at its end. The run of Ctrl-Z bytes that
+// ends the file, if any, is cut off, so that new text follows the old
+// directly; a Ctrl-Z followed by other bytes stays.
 void Append(TextFile& file);
 // Writes what an output buffer holds and closes.
 void Close(TextFile& file);

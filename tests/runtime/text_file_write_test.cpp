@@ -59,8 +59,14 @@ TEST(TextFileWrite, AppendAddsAtTheEnd) {
       {"", "new\r\n"},
       {"old\r\n", "old\r\nnew\r\n"},
       {"old\r\n\x1A", "old\r\nnew\r\n"},                                               // the Ctrl-Z is overwritten
-      {"old\x1A\x1A\x1A", "oldnew\r\n"},                                               // cut at the first one
+      {"old\x1A\x1A\x1A", "oldnew\r\n"},                                               // the whole run at the end
       {"a\x1A" + std::string(200, 'z'), "a\x1A" + std::string(200, 'z') + "new\r\n"},  // not in the last block
+      // A byte 26 in the last block but followed by other bytes is data.
+      {"$ vim notes\n^Z\x1A\n[1]+  Stopped   vim notes\n", "$ vim notes\n^Z\x1A\n[1]+  Stopped   vim notes\nnew\r\n"},
+      {"x\x1Ay\x1A\x1A", "x\x1Aynew\r\n"},
+      // A run longer than one block, and a file of nothing else.
+      {"a" + std::string(300, '\x1A'), "anew\r\n"},
+      {std::string(130, '\x1A'), "new\r\n"},
   };
   for (const Case& c : cases) {
     testing::ScriptedRun run;

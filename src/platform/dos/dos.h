@@ -130,7 +130,7 @@ uint16_t SetFileAttr(std::string_view path, uint8_t attr);
 // At most 15 handles of the program's own are open at once (numbers 5-19;
 // 0-4 are DOS's standard handles and are not served): the next open gives 4.
 // The device names LPT1 and PRN (any case, in any directory, with or without
-// ":" or an extension) open the printer: MachineConfig::printerPath, else
+// ":"; with an extension they name files) open the printer: MachineConfig::printerPath, else
 // ZENT_LPT1, else /dev/lp0, opened for appending; a setting "|command" is a
 // spooler (see DosCommitFile and platform/printer_spooler.h). The printer always opens,
 // as a DOS device does; while its host device cannot be opened it is not
