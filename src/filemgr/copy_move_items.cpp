@@ -74,7 +74,7 @@ void RunTransfer(const TransferKind& kind) {
     EndTransfer();
     return;
   }
-  std::string destination = runtime::TrimRight(typed);
+  std::string destination = runtime::Trim(typed);
   if (kind.needsTrailingBackslash && (destination.empty() || destination.back() != '\\')) {
     ShowFileError("Moving File", "No Trailing \\");
     EndTransfer();

@@ -70,7 +70,9 @@ void RenameOne(std::string_view name) {
     state.renameAborted = true;
     return;
   }
-  if (platform::DosRename(name, newName) != 0) ShowFileError("Renaming File! => " + std::string(name), "File Access");
+  // Blanks around a typed name are no part of it (a blank name names nothing).
+  if (platform::DosRename(name, runtime::Trim(newName)) != 0)
+    ShowFileError("Renaming File! => " + std::string(name), "File Access");
   SetRestingField();
 }
 

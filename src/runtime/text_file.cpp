@@ -37,6 +37,7 @@ TextFile::TextFile(size_t bufferSize) : buffer_(std::max<size_t>(bufferSize, 1))
 bool TextFile::Fill() {
   position_ = 0;
   end_ = 0;
+  filled_ = 0;
   if (atEnd_) return false;
   uint32_t done = 0;
   uint32_t want = static_cast<uint32_t>(std::min<uint64_t>(buffer_.size(), unread_));
@@ -51,6 +52,7 @@ bool TextFile::Fill() {
     return false;
   }
   end_ = done;
+  filled_ = done;
   unread_ -= done;
   // A Ctrl-Z ends the file: what follows it is never looked at.
   if (const void* z = std::memchr(buffer_.data(), kCtrlZ, end_)) {
@@ -257,6 +259,12 @@ bool Eof(TextFile& file) {
   if (!CanRead(file, file.Io())) return true;
   if (file.position_ < file.end_) return false;
   return !file.Fill();
+}
+
+std::string_view FirstBytes(TextFile& file) {
+  if (!CanRead(file, file.Io())) return {};
+  if (file.position_ == 0 && file.end_ == 0 && !file.atEnd_) file.Fill();
+  return std::string_view(file.buffer_.data(), file.position_ == 0 ? file.filled_ : 0);
 }
 
 bool TextFile::Put(detail::IoState& io, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "zent/print_files.h"
 
 #include <string>
+#include <vector>
 
 #include "filelist/file_lists.h"
 #include "runtime/exit_chain.h"
@@ -9,15 +10,15 @@
 #include "toolkit/colors.h"
 #include "ui/message_dialog.h"
 #include "zent/combine.h"
+#include "zent/listed_files.h"
 #include "zent/printer.h"
+#include "zent/run_pause.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
+#include "zent/skip_test.h"
 
 namespace zent::app {
 namespace {
-
-// A printer that stops taking lines in the middle of a file is a fatal error.
-constexpr int kPrinterWriteFault = 160;
 
 // One print run: the check, the tag list, the confirmation and the files.
 void PrintTaggedFiles() {
@@ -40,15 +41,18 @@ void PrintTaggedFiles() {
     return;
   }
   ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
+  std::vector<runtime::Text<12>> names = TakeTaggedNames(run.taggedCount);
   for (run.currentIndex = 1; run.currentIndex <= run.taggedCount; ++run.currentIndex) {
-    runtime::Text<12> name = filelist::NextTaggedName();
-    runtime::Text<79> copy = name.view();
-    if (!ProcessExtension(ExtensionOf(copy.view()))) continue;
-    ui::MessageDialog("Printing => " + name.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
-    runtime::Delay(400);
+    const runtime::Text<12>& name = names[static_cast<size_t>(run.currentIndex - 1)];
+    std::string path = ListedPath(name.view());
+    if (!ProcessExtension(ExtensionOf(name.view())) || !ProcessContent(path)) continue;
+    std::string progress = "Printing => " + name.str();
+    ui::MessageDialog(progress, ui::DlgMode(ui::DlgKeepOpenCursor));
+    bool stop = RunPause(400, progress);
     runtime::TextFile file;
-    runtime::Assign(file, name.view());
+    runtime::Assign(file, path);
     if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
+      ConsumeTypedKeys();
       ShowError("Printing...", "File Access");
       return;
     }
@@ -61,11 +65,19 @@ void PrintTaggedFiles() {
         part[length++] = '\r';
         part[length++] = '\n';
       }
-      if (!PrinterWrite(std::string_view(part, length))) runtime::RunErrorHalt(kPrinterWriteFault);
+      // A printer that stops taking lines ends the run with the error box.
+      if (!PrinterWrite(std::string_view(part, length))) {
+        runtime::Close(file);
+        ConsumeTypedKeys();
+        ShowError("Printing...", "Could Not Access Printer!");
+        return;
+      }
     }
     runtime::Close(file);
     ui::CloseStayOnDialog();
+    if (stop) break;
   }
+  ConsumeTypedKeys();
   ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   ResetTagStatus();
 }

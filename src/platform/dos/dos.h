@@ -194,6 +194,18 @@ uint16_t DosRename(std::string_view from, std::string_view to);
 // 2 / 3 when missing, 5 for a read-only file, a directory or a device.
 uint16_t DosDelete(std::string_view path);
 
+// --- Identity ---
+// Which host file a name reaches, links followed: two names reach
+// the same file when their identities are equal (a link, a hard link, the
+// same name twice).
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// 0; 2 / 3 when the path reaches no file (a device name reaches none), 5 ambiguous, 15.
+uint16_t GetFileIdentity(std::string_view path, FileIdentity& identity);
+
 // --- Host bridge ---
 // The DOS error code for an errno value.
 uint16_t DosErrorFromErrno(int err);
