@@ -27,7 +27,10 @@ void ShowHostName(const std::string& path, std::string_view dosName, int column)
   if (host.empty() || host == dosName) return;
   // The blanks around the name and the corner take three columns.
   size_t room = static_cast<size_t>(std::max(0, platform::kScreenColumns - 2 - column));
-  WriteAt(" " + runtime::CutWithEllipsis(host, room) + " ", column, 16, 0x1E);
+  std::string shown = " ";
+  shown += runtime::CutWithEllipsis(host, room);
+  shown += ' ';
+  WriteAt(shown, column, 16, 0x1E);
 }
 
 // The window with the file in it until a key is pressed; false when the file

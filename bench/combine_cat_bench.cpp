@@ -1,0 +1,356 @@
+// A whole combine of the real zent binary, beside cat of the same files into
+// one file, in one run, over four sets of CR LF text files: 1 x 2 GiB,
+// 100 x 10 MiB, 200 x 256 KiB and 1,000 x 4 KiB. zent runs in a pseudo
+// terminal and is driven as a user drives it: output name, Select Files, every
+// file tagged, Enter. The time runs from the Y that confirms the combine until
+// the output holds every byte; meanwhile keys are typed all the time, as a
+// user holding a key down does, so that each file's pause ends at once. cat's
+// time is its whole run, start-up included, into a new file as zent's. Both outputs are the same bytes
+// (checked after the timed runs). ZENT_BENCH_COMBINE_SETS picks sets by
+// their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Corpus {
+  fs::path dir;
+  std::vector<std::string> names;
+  uint64_t bytes = 0;
+};
+
+// Lines of 20 to 99 characters with CR LF.
+const std::string& TextBlock() {
+  static const std::string block = [] {
+    std::string b;
+    for (int i = 0; b.size() < (1u << 20); ++i) {
+      b.append(20 + (i * 37) % 80, static_cast<char>('a' + i % 26));
+      b += "\r\n";
+    }
+    return b;
+  }();
+  return block;
+}
+
+void AddFile(Corpus& c, uint64_t size) {
+  char name[16];
+  std::snprintf(name, sizeof name, "F%04zu.TXT", c.names.size());
+  std::ofstream out(c.dir / name, std::ios::binary);
+  const std::string& block = TextBlock();
+  for (uint64_t left = size; left > 0;) {
+    std::string piece = block.substr(0, std::min<uint64_t>(left, block.size()));
+    left -= piece.size();
+    // The file ends with a whole line, so that the combine adds no line end.
+    if (left == 0 && piece.size() >= 3) {
+      piece.replace(piece.size() - 2, 2, "\r\n");
+      if (piece[piece.size() - 3] == '\r' || piece[piece.size() - 3] == '\n') piece[piece.size() - 3] = 'z';
+    }
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  }
+  c.names.push_back(name);
+  c.bytes += size;
+}
+
+struct SetShape {
+  char letter;
+  int files;
+  uint64_t size;
+};
+constexpr SetShape kSets[] = {
+    {'B', 1, 2ull << 30}, {'L', 100, 10u << 20}, {'M', 200, 256u << 10}, {'S', 1000, 4u << 10}};
+
+fs::path& BenchBase() {
+  static fs::path base = [] {
+    std::string tmpl = (fs::temp_directory_path() / "zent-combine-cat-XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) std::abort();
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(BenchBase(), ec);
+    });
+    return fs::path(tmpl);
+  }();
+  return base;
+}
+
+Corpus& TheCorpus(const SetShape& shape) {
+  static Corpus corpora[4];
+  Corpus& c = corpora[&shape - kSets];
+  if (c.dir.empty()) {
+    c.dir = BenchBase() / std::string(1, shape.letter);
+    fs::create_directories(c.dir);
+    for (int i = 0; i < shape.files; ++i) AddFile(c, shape.size);
+  }
+  return c;
+}
+
+fs::path CatOutput(const SetShape& shape) { return BenchBase() / ("cat-" + std::string(1, shape.letter) + ".out"); }
+
+// The zent binary beside this benchmark's own.
+std::string ZentBinary() { return (fs::read_symlink("/proc/self/exe").parent_path() / "zent").string(); }
+
+// The screen zent draws, as far as a terminal needs to know it to show the
+// text: cursor moves, erasing and UTF-8 text; every other sequence is skipped.
+class ScreenModel {
+ public:
+  ScreenModel() : cells_(kRows, std::u32string(kColumns, U' ')) {}
+  void Feed(const char* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i) Byte(static_cast<unsigned char>(bytes[i]));
+  }
+  bool Shows(const std::u32string& text) const {
+    for (const auto& row : cells_)
+      if (row.find(text) != std::u32string::npos) return true;
+    return false;
+  }
+
+ private:
+  static constexpr int kRows = 25, kColumns = 80;
+  void Put(char32_t ch) {
+    if (row_ >= 0 && row_ < kRows && column_ >= 0 && column_ < kColumns) cells_[row_][column_] = ch;
+    ++column_;
+  }
+  int Param(size_t index, int fallback) const {
+    return index < params_.size() && params_[index] > 0 ? params_[index] : fallback;
+  }
+  void Csi(char final) {
+    switch (final) {
+      case 'H':
+      case 'f':
+        row_ = Param(0, 1) - 1;
+        column_ = Param(1, 1) - 1;
+        break;
+      case 'C': column_ += Param(0, 1); break;
+      case 'D': column_ -= Param(0, 1); break;
+      case 'A': row_ -= Param(0, 1); break;
+      case 'B': row_ += Param(0, 1); break;
+      case 'G': column_ = Param(0, 1) - 1; break;
+      case 'd': row_ = Param(0, 1) - 1; break;
+      case 'J':
+        for (auto& row : cells_) row.assign(kColumns, U' ');
+        break;
+      case 'K':
+        if (row_ >= 0 && row_ < kRows)
+          for (int c = std::max(column_, 0); c < kColumns; ++c) cells_[row_][c] = U' ';
+        break;
+      default: break;
+    }
+  }
+  void Byte(unsigned char c) {
+    switch (state_) {
+      case State::kEsc:
+        if (c == '[') {
+          state_ = State::kCsi;
+          params_.assign(1, 0);
+        } else {
+          state_ = (c == '(' || c == ')' || c == '#') ? State::kCharset : State::kText;
+        }
+        return;
+      case State::kCharset: state_ = State::kText; return;
+      case State::kCsi:
+        if (c >= '0' && c <= '9') params_.back() = params_.back() * 10 + (c - '0');
+        else if (c == ';') params_.push_back(0);
+        else if (c >= 0x40 && c <= 0x7E) {
+          Csi(static_cast<char>(c));
+          state_ = State::kText;
+        }
+        return;
+      case State::kText: break;
+    }
+    if (pending_ > 0) {
+      code_ = (code_ << 6) | (c & 0x3F);
+      if (--pending_ == 0) Put(code_);
+      return;
+    }
+    if (c == 0x1B) state_ = State::kEsc;
+    else if (c == '\r') column_ = 0;
+    else if (c == '\n') ++row_;
+    else if (c == '\b') --column_;
+    else if (c >= 0xF0) code_ = c & 0x07, pending_ = 3;
+    else if (c >= 0xE0) code_ = c & 0x0F, pending_ = 2;
+    else if (c >= 0xC0) code_ = c & 0x1F, pending_ = 1;
+    else if (c >= 0x20 && c < 0x7F) Put(c);
+  }
+
+  enum class State { kText, kEsc, kCharset, kCsi } state_ = State::kText;
+  std::vector<std::u32string> cells_;
+  std::vector<int> params_;
+  int row_ = 0, column_ = 0;
+  char32_t code_ = 0;
+  int pending_ = 0;
+};
+
+// zent in a pseudo terminal of 80 x 25; what it draws is read and kept.
+class ZentInPty {
+ public:
+  explicit ZentInPty(const fs::path& dir) {
+    config_ = BenchBase() / "config";
+    fs::create_directories(config_);
+    winsize size{25, 80, 0, 0};
+    std::string binary = ZentBinary();
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      if (chdir(dir.c_str()) != 0) _exit(127);
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+      setenv("ZENT_LPT1", "/dev/null", 1);
+      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+  ~ZentInPty() {
+    kill(pid_, SIGTERM);
+    Drain(50);
+    waitpid(pid_, nullptr, 0);
+    close(master_);
+  }
+
+  // Reads what zent draws until its screen shows `text` or 60 s have passed;
+  // false then.
+  bool WaitFor(const std::string& text) {
+    std::u32string wanted(text.begin(), text.end());
+    auto end = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < end) {
+      if (screen_.Shows(wanted)) return true;
+      Drain(20);
+    }
+    return false;
+  }
+  void Send(const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+      ssize_t put = write(master_, bytes.data() + done, bytes.size() - done);
+      if (put > 0) done += static_cast<size_t>(put);
+      else Drain(1);
+    }
+  }
+  // Types spaces as fast as zent takes them until `path` is `bytes` long.
+  void TypeUntilSize(const fs::path& path, uint64_t bytes) {
+    const std::string keys(64, ' ');
+    while (true) {
+      struct stat info {};
+      if (stat(path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) >= bytes) return;
+      if (write(master_, keys.data(), keys.size()) < 0) Drain(0);
+      Drain(0);
+    }
+  }
+
+ private:
+  void Drain(int timeoutMs) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, timeoutMs) <= 0) return;
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = read(master_, buffer, sizeof buffer)) > 0) screen_.Feed(buffer, static_cast<size_t>(got));
+  }
+
+  fs::path config_;
+  pid_t pid_ = -1;
+  int master_ = -1;
+  ScreenModel screen_;
+};
+
+bool Wanted(char letter) {
+  const char* sets = std::getenv("ZENT_BENCH_COMBINE_SETS");
+  return sets == nullptr || *sets == '\0' || std::strchr(sets, letter) != nullptr;
+}
+
+void BM_Cat(benchmark::State& state) {
+  const SetShape& shape = kSets[state.range(0)];
+  if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
+  Corpus& c = TheCorpus(shape);
+  fs::path out = CatOutput(shape);
+  std::string cmd = "cd '" + c.dir.string() + "' && cat";
+  for (const auto& n : c.names) cmd += " " + n;
+  cmd += " > '" + out.string() + "'";
+  for (auto _ : state) {
+    // A fresh output, as zent's: emptying a big old one would cost cat time.
+    fs::remove(out);
+    auto start = Clock::now();
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cat failed");
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
+}
+
+void BM_ZentCombine(benchmark::State& state) {
+  const SetShape& shape = kSets[state.range(0)];
+  if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
+  Corpus& c = TheCorpus(shape);
+  fs::path out = c.dir / "COMBINED.OUT";
+  for (auto _ : state) {
+    fs::remove(out);
+    ZentInPty zent(c.dir);
+    // The output name, then Select Files with every file tagged.
+    bool ready = zent.WaitFor("Tagged: 0");
+    zent.Send("o");
+    ready = ready && zent.WaitFor("Enter the name of the file");
+    zent.Send("combined.out\r");
+    ready = ready && zent.WaitFor("Supply a name");
+    zent.Send("s");
+    ready = ready && zent.WaitFor("Tag Files");
+    zent.Send(std::string(c.names.size(), ' ') + "\r");
+    ready = ready && zent.WaitFor("CONFIRM! Combine (" + std::to_string(c.names.size()) + ") Files Now? (Y/N)");
+    if (!ready) {
+      state.SkipWithError("zent did not reach the confirmation");
+      break;
+    }
+    auto start = Clock::now();
+    zent.Send("y");
+    zent.TypeUntilSize(out, c.bytes);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
+  // The same bytes as cat's.
+  std::string cmp = "cmp -s '" + out.string() + "' '" + CatOutput(shape).string() + "'";
+  if (fs::exists(CatOutput(shape)) && std::system(cmp.c_str()) != 0) {
+    state.SkipWithError("output differs");
+    if (std::getenv("ZENT_BENCH_KEEP"))
+      fs::copy_file(out, "/tmp/zent-combine-differs.out", fs::copy_options::overwrite_existing);
+  }
+  fs::remove(out);
+}
+
+// cat and zent of each set side by side.
+const bool kRegistered = [] {
+  for (int64_t i = 0; i < 4; ++i) {
+    std::string size = std::to_string(kSets[i].files) + "x" +
+                       (kSets[i].size >= (1u << 30)   ? std::to_string(kSets[i].size >> 30) + "GiB"
+                        : kSets[i].size >= (1u << 20) ? std::to_string(kSets[i].size >> 20) + "MiB"
+                                                      : std::to_string(kSets[i].size >> 10) + "KiB");
+    benchmark::RegisterBenchmark(("BM_Cat/" + size).c_str(), BM_Cat)
+        ->Arg(i)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark(("BM_ZentCombine/" + size).c_str(), BM_ZentCombine)
+        ->Arg(i)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime();
+  }
+  return true;
+}();
+
+}  // namespace
