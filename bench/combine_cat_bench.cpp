@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -100,8 +101,6 @@ Corpus& TheCorpus(const SetShape& shape) {
   }
   return c;
 }
-
-fs::path CatOutput(const SetShape& shape) { return BenchBase() / ("cat-" + std::string(1, shape.letter) + ".out"); }
 
 // The zent binary beside this benchmark's own.
 std::string ZentBinary() { return (fs::read_symlink("/proc/self/exe").parent_path() / "zent").string(); }
@@ -241,14 +240,15 @@ class ZentInPty {
       else Drain(1);
     }
   }
-  // Types spaces as fast as zent takes them until `path` is `bytes` long.
+  // Types 64 spaces a millisecond, as a key held down with a very fast
+  // repeat, until `path` is `bytes` long (checked every millisecond).
   void TypeUntilSize(const fs::path& path, uint64_t bytes) {
     const std::string keys(64, ' ');
     while (true) {
       struct stat info {};
       if (stat(path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) >= bytes) return;
-      if (write(master_, keys.data(), keys.size()) < 0) Drain(0);
-      Drain(0);
+      if (write(master_, keys.data(), keys.size()) < 0 && errno != EAGAIN) return;
+      Drain(1);
     }
   }
 
@@ -272,82 +272,82 @@ bool Wanted(char letter) {
   return sets == nullptr || *sets == '\0' || std::strchr(sets, letter) != nullptr;
 }
 
-void BM_Cat(benchmark::State& state) {
-  const SetShape& shape = kSets[state.range(0)];
-  if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
-  Corpus& c = TheCorpus(shape);
-  fs::path out = CatOutput(shape);
+// One cat of the set into a new file (an old one to empty would cost cat
+// time); its seconds, or a negative number when it failed.
+double TimeCat(const Corpus& c, const fs::path& out) {
   std::string cmd = "cd '" + c.dir.string() + "' && cat";
   for (const auto& n : c.names) cmd += " " + n;
   cmd += " > '" + out.string() + "'";
-  for (auto _ : state) {
-    // A fresh output, as zent's: emptying a big old one would cost cat time.
-    fs::remove(out);
-    auto start = Clock::now();
-    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cat failed");
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
+  fs::remove(out);
+  auto start = Clock::now();
+  if (std::system(cmd.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_ZentCombine(benchmark::State& state) {
+// One combine of the whole set by zent: its seconds from the confirming Y
+// until the output is whole, or a negative number when zent never got there.
+double TimeZent(const Corpus& c, const fs::path& out) {
+  fs::remove(out);
+  ZentInPty zent(c.dir);
+  // The output name, then Select Files with every file tagged.
+  bool ready = zent.WaitFor("Tagged: 0");
+  zent.Send("o");
+  ready = ready && zent.WaitFor("Enter the name of the file");
+  zent.Send("combined.out\r");
+  ready = ready && zent.WaitFor("Supply a name");
+  zent.Send("s");
+  ready = ready && zent.WaitFor("Tag Files");
+  zent.Send(std::string(c.names.size(), ' ') + "\r");
+  ready = ready && zent.WaitFor("CONFIRM! Combine (" + std::to_string(c.names.size()) + ") Files Now? (Y/N)");
+  if (!ready) return -1;
+  auto start = Clock::now();
+  zent.Send("y");
+  zent.TypeUntilSize(out, c.bytes);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Five rounds, each a cat and then a zent combine of the set, so that both
+// meet the same load; the medians are reported (ms) with zent's over cat's.
+void BM_CombineBesideCat(benchmark::State& state) {
   const SetShape& shape = kSets[state.range(0)];
   if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
   Corpus& c = TheCorpus(shape);
-  fs::path out = c.dir / "COMBINED.OUT";
+  fs::path catOut = BenchBase() / "cat.out";
+  fs::path zentOut = c.dir / "COMBINED.OUT";
+  std::vector<double> cat, zent;
   for (auto _ : state) {
-    fs::remove(out);
-    ZentInPty zent(c.dir);
-    // The output name, then Select Files with every file tagged.
-    bool ready = zent.WaitFor("Tagged: 0");
-    zent.Send("o");
-    ready = ready && zent.WaitFor("Enter the name of the file");
-    zent.Send("combined.out\r");
-    ready = ready && zent.WaitFor("Supply a name");
-    zent.Send("s");
-    ready = ready && zent.WaitFor("Tag Files");
-    zent.Send(std::string(c.names.size(), ' ') + "\r");
-    ready = ready && zent.WaitFor("CONFIRM! Combine (" + std::to_string(c.names.size()) + ") Files Now? (Y/N)");
-    if (!ready) {
-      state.SkipWithError("zent did not reach the confirmation");
-      break;
+    for (int round = 0; round < 5; ++round) {
+      cat.push_back(TimeCat(c, catOut));
+      zent.push_back(TimeZent(c, zentOut));
+      if (cat.back() < 0 || zent.back() < 0) return state.SkipWithError("cat or zent failed");
     }
-    auto start = Clock::now();
-    zent.Send("y");
-    zent.TypeUntilSize(out, c.bytes);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.SetIterationTime(Median(zent));
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
   // The same bytes as cat's.
-  std::string cmp = "cmp -s '" + out.string() + "' '" + CatOutput(shape).string() + "'";
-  if (fs::exists(CatOutput(shape)) && std::system(cmp.c_str()) != 0) {
-    state.SkipWithError("output differs");
-    if (std::getenv("ZENT_BENCH_KEEP"))
-      fs::copy_file(out, "/tmp/zent-combine-differs.out", fs::copy_options::overwrite_existing);
-  }
-  fs::remove(out);
+  std::string cmp = "cmp -s '" + zentOut.string() + "' '" + catOut.string() + "'";
+  if (std::system(cmp.c_str()) != 0) state.SkipWithError("zent's output differs from cat's");
+  state.counters["cat_ms"] = Median(cat) * 1000;
+  state.counters["zent_ms"] = Median(zent) * 1000;
+  state.counters["zent_over_cat"] = Median(zent) / Median(cat);
+  fs::remove(catOut);
+  fs::remove(zentOut);
 }
 
-// cat and zent of each set side by side.
 const bool kRegistered = [] {
   for (int64_t i = 0; i < 4; ++i) {
     std::string size = std::to_string(kSets[i].files) + "x" +
                        (kSets[i].size >= (1u << 30)   ? std::to_string(kSets[i].size >> 30) + "GiB"
                         : kSets[i].size >= (1u << 20) ? std::to_string(kSets[i].size >> 20) + "MiB"
                                                       : std::to_string(kSets[i].size >> 10) + "KiB");
-    benchmark::RegisterBenchmark(("BM_Cat/" + size).c_str(), BM_Cat)
+    benchmark::RegisterBenchmark(("BM_CombineBesideCat/" + size).c_str(), BM_CombineBesideCat)
         ->Arg(i)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime();
-    benchmark::RegisterBenchmark(("BM_ZentCombine/" + size).c_str(), BM_ZentCombine)
-        ->Arg(i)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
         ->UseManualTime();
   }
   return true;

@@ -270,6 +270,16 @@ std::string_view FirstBytes(TextFile& file) {
 bool TextFile::Put(detail::IoState& io, std::string_view text) {
   const size_t size = buffer_.size();
   while (true) {
+    if (position_ == 0 && text.size() >= size) {
+      // A piece of a buffer or more goes to DOS as it stands, not copied first.
+      uint32_t count = static_cast<uint32_t>(std::min<size_t>(text.size(), 1u << 30));
+      uint32_t done = 0;
+      uint16_t code = platform::DosWrite(handle_, text.data(), count, done);
+      if (detail::IoFail(io, code != 0 ? code : done < count ? ioerr::kShortWrite : 0)) return false;
+      text.remove_prefix(count);
+      if (text.empty()) return true;
+      continue;
+    }
     size_t take = std::min(text.size(), size - position_);
     if (take > 0) std::memcpy(buffer_.data() + position_, text.data(), take);
     position_ += take;
@@ -320,6 +330,30 @@ const char* FirstCrOrLf(const char* at, const char* end) {
   return nullptr;
 }
 
+// Where a run of text from `at` stops holding only CR LF line ends, in
+// steps of sixteen bytes: the start of the first step with a CR or LF that is
+// not half of a CR LF pair, or with a CR whose LF is not in view yet.
+size_t SkipCrLfText(const char* data, size_t at, size_t end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  unsigned carry = 0;  // the step before ended in CR: this one must open with LF
+  while (end - at >= 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+    unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+    if (lfs != (((crs << 1) | carry) & 0xFFFFu)) break;
+    carry = crs >> 15;
+    at += 16;
+  }
+  // A CR closing the last step whose LF was not checked is left to the caller.
+  if (carry != 0) --at;
+#else
+  (void)data;
+  (void)end;
+#endif
+  return at;
+}
+
 }  // namespace
 
 void CopyTextLines(TextFile& from, TextFile& to) {
@@ -343,17 +377,17 @@ void CopyTextLines(TextFile& from, TextFile& to) {
       afterCr = false;
       if (data[at] == '\n' && ++at == end) continue;
     }
+    lineOpen = data[end - 1] != '\r' && data[end - 1] != '\n';
     // [runStart, at) goes out as it stands: every line end in it is CR LF.
     size_t runStart = at;
     while (true) {
+      at = SkipCrLfText(data, at, end);
       const char* lineEnd = FirstCrOrLf(data + at, data + end);
       if (lineEnd == nullptr) {
-        if (at < end) lineOpen = true;
         if (!put(data + runStart, end - runStart)) return;
         break;
       }
       size_t i = static_cast<size_t>(lineEnd - data);
-      lineOpen = false;
       if (*lineEnd == '\r' && i + 1 < end && data[i + 1] == '\n') {
         at = i + 2;
         continue;

@@ -12,9 +12,9 @@ namespace zent::app {
 namespace {
 
 constexpr int kEscKey = 27;
-// How often a pause looks for a key: short enough that a key ends it at once
-// to the eye.
-constexpr int kPollMs = 10;
+// How often a pause looks for a key: a key ends it at once to the eye, and
+// keys typed ahead (a key held down) take the pauses away all but entirely.
+constexpr int kPollMs = 1;
 
 // The question of Esc; true for Y. The progress box comes back either way.
 bool AskToStop(std::string_view progress) {
