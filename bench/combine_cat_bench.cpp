@@ -5,7 +5,8 @@
 // file tagged, Enter. The time runs from the Y that confirms the combine until
 // the output holds every byte; meanwhile keys are typed all the time, as a
 // user holding a key down does, so that each file's pause ends at once. cat's
-// time is its whole run, start-up included, into a new file as zent's. Both outputs are the same bytes
+// time is its whole run (started without a shell), start-up included, into a
+// new file as zent's. Beside the wall times, the processor times of both. Both outputs are the same bytes
 // (checked after the timed runs). ZENT_BENCH_COMBINE_SETS picks sets by
 // their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -240,6 +242,13 @@ class ZentInPty {
       else Drain(1);
     }
   }
+  // zent's processor time so far (user and system), from the scheduler.
+  double CpuSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/schedstat");
+    uint64_t ns = 0;
+    in >> ns;
+    return static_cast<double>(ns) / 1e9;
+  }
   // Types 64 spaces a millisecond, as a key held down with a very fast
   // repeat, until `path` is `bytes` long (checked every millisecond).
   void TypeUntilSize(const fs::path& path, uint64_t bytes) {
@@ -272,21 +281,42 @@ bool Wanted(char letter) {
   return sets == nullptr || *sets == '\0' || std::strchr(sets, letter) != nullptr;
 }
 
+// Wall and processor seconds of one run.
+struct Timing {
+  double wall = -1;
+  double cpu = -1;
+};
+
 // One cat of the set into a new file (an old one to empty would cost cat
-// time); its seconds, or a negative number when it failed.
-double TimeCat(const Corpus& c, const fs::path& out) {
-  std::string cmd = "cd '" + c.dir.string() + "' && cat";
-  for (const auto& n : c.names) cmd += " " + n;
-  cmd += " > '" + out.string() + "'";
+// time), started directly, without a shell.
+Timing TimeCat(const Corpus& c, const fs::path& out) {
   fs::remove(out);
+  std::vector<std::string> args = {"cat"};
+  args.insert(args.end(), c.names.begin(), c.names.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  Timing t;
   auto start = Clock::now();
-  if (std::system(cmd.c_str()) != 0) return -1;
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || dup2(fd, 1) < 0 || chdir(c.dir.c_str()) != 0) _exit(127);
+    execvp("cat", argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return t;
+  t.wall = std::chrono::duration<double>(Clock::now() - start).count();
+  t.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  return t;
 }
 
-// One combine of the whole set by zent: its seconds from the confirming Y
-// until the output is whole, or a negative number when zent never got there.
-double TimeZent(const Corpus& c, const fs::path& out) {
+// One combine of the whole set by zent: from the confirming Y until the
+// output is whole; the processor time is zent's own over the same span.
+Timing TimeZent(const Corpus& c, const fs::path& out) {
   fs::remove(out);
   ZentInPty zent(c.dir);
   // The output name, then Select Files with every file tagged.
@@ -299,11 +329,15 @@ double TimeZent(const Corpus& c, const fs::path& out) {
   ready = ready && zent.WaitFor("Tag Files");
   zent.Send(std::string(c.names.size(), ' ') + "\r");
   ready = ready && zent.WaitFor("CONFIRM! Combine (" + std::to_string(c.names.size()) + ") Files Now? (Y/N)");
-  if (!ready) return -1;
+  Timing t;
+  if (!ready) return t;
+  double cpuBefore = zent.CpuSeconds();
   auto start = Clock::now();
   zent.Send("y");
   zent.TypeUntilSize(out, c.bytes);
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  t.wall = std::chrono::duration<double>(Clock::now() - start).count();
+  t.cpu = zent.CpuSeconds() - cpuBefore;
+  return t;
 }
 
 double Median(std::vector<double> values) {
@@ -319,12 +353,16 @@ void BM_CombineBesideCat(benchmark::State& state) {
   Corpus& c = TheCorpus(shape);
   fs::path catOut = BenchBase() / "cat.out";
   fs::path zentOut = c.dir / "COMBINED.OUT";
-  std::vector<double> cat, zent;
+  std::vector<double> cat, zent, catCpu, zentCpu;
   for (auto _ : state) {
     for (int round = 0; round < 5; ++round) {
-      cat.push_back(TimeCat(c, catOut));
-      zent.push_back(TimeZent(c, zentOut));
-      if (cat.back() < 0 || zent.back() < 0) return state.SkipWithError("cat or zent failed");
+      Timing catRun = TimeCat(c, catOut);
+      Timing zentRun = TimeZent(c, zentOut);
+      if (catRun.wall < 0 || zentRun.wall < 0) return state.SkipWithError("cat or zent failed");
+      cat.push_back(catRun.wall);
+      zent.push_back(zentRun.wall);
+      catCpu.push_back(catRun.cpu);
+      zentCpu.push_back(zentRun.cpu);
     }
     state.SetIterationTime(Median(zent));
   }
@@ -334,6 +372,10 @@ void BM_CombineBesideCat(benchmark::State& state) {
   state.counters["cat_ms"] = Median(cat) * 1000;
   state.counters["zent_ms"] = Median(zent) * 1000;
   state.counters["zent_over_cat"] = Median(zent) / Median(cat);
+  // Processor time, which a loaded machine disturbs less than the clock.
+  state.counters["cat_cpu_ms"] = Median(catCpu) * 1000;
+  state.counters["zent_cpu_ms"] = Median(zentCpu) * 1000;
+  state.counters["cpu_zent_over_cat"] = Median(zentCpu) / Median(catCpu);
   fs::remove(catOut);
   fs::remove(zentOut);
 }

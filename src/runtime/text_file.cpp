@@ -331,19 +331,27 @@ const char* FirstCrOrLf(const char* at, const char* end) {
 }
 
 // Where a run of text from `at` stops holding only CR LF line ends, in
-// steps of sixteen bytes: the start of the first step with a CR or LF that is
-// not half of a CR LF pair, or with a CR whose LF is not in view yet.
+// steps of 64 bytes (sixteen at a time where the processor has SSE2, which
+// every x86-64 has): the start of the first step with a CR or LF that is not
+// half of a CR LF pair, or with a CR whose LF is not in view yet.
 size_t SkipCrLfText(const char* data, size_t at, size_t end) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  unsigned carry = 0;  // the step before ended in CR: this one must open with LF
-  while (end - at >= 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-    unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
-    unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-    if (lfs != (((crs << 1) | carry) & 0xFFFFu)) break;
-    carry = crs >> 15;
-    at += 16;
+  auto masks = [&](const char* p, uint64_t& crs, uint64_t& lfs) {
+    crs = lfs = 0;
+    for (int k = 0; k < 4; ++k) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      crs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))) << (16 * k);
+      lfs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))) << (16 * k);
+    }
+  };
+  uint64_t carry = 0;  // the step before ended in CR: this one must open with LF
+  while (end - at >= 64) {
+    uint64_t crs = 0, lfs = 0;
+    masks(data + at, crs, lfs);
+    if (lfs != ((crs << 1) | carry)) break;
+    carry = crs >> 63;
+    at += 64;
   }
   // A CR closing the last step whose LF was not checked is left to the caller.
   if (carry != 0) --at;
