@@ -3,8 +3,8 @@
 // 100 x 10 MiB, 200 x 256 KiB and 1,000 x 4 KiB. zent runs in a pseudo
 // terminal and is driven as a user drives it: output name, Select Files, every
 // file tagged, Enter. The time runs from the Y that confirms the combine until
-// the output holds every byte; meanwhile keys are typed all the time, as a
-// user holding a key down does, so that each file's pause ends at once. cat's
+// the output holds every byte; meanwhile keys wait in the terminal all the
+// time, as when a user holds a key down, so that each file's pause ends at once. cat's
 // time is its whole run (started without a shell), start-up included, into a
 // new file as zent's. Beside the wall times, the processor times of both. Both outputs are the same bytes
 // (checked after the timed runs). ZENT_BENCH_COMBINE_SETS picks sets by
@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -216,11 +217,14 @@ class ZentInPty {
       _exit(127);
     }
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    // The terminal's other side, to see how many typed keys zent has not read.
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
   }
   ~ZentInPty() {
     kill(pid_, SIGTERM);
     Drain(50);
     waitpid(pid_, nullptr, 0);
+    close(slave_);
     close(master_);
   }
 
@@ -249,14 +253,19 @@ class ZentInPty {
     in >> ns;
     return static_cast<double>(ns) / 1e9;
   }
-  // Types 64 spaces a millisecond, as a key held down with a very fast
-  // repeat, until `path` is `bytes` long (checked every millisecond).
+  // Keeps keys waiting for zent, as a key held down does, until `path` is
+  // `bytes` long (checked every millisecond): whenever fewer than 64 wait in
+  // the terminal, 256 more are typed. zent thus never waits for a key, and
+  // never has more to read than a user could have typed ahead.
   void TypeUntilSize(const fs::path& path, uint64_t bytes) {
-    const std::string keys(64, ' ');
+    const std::string keys(256, ' ');
     while (true) {
       struct stat info {};
       if (stat(path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) >= bytes) return;
-      if (write(master_, keys.data(), keys.size()) < 0 && errno != EAGAIN) return;
+      int waiting = 0;
+      if (ioctl(slave_, FIONREAD, &waiting) == 0 && waiting < 64 && write(master_, keys.data(), keys.size()) < 0 &&
+          errno != EAGAIN)
+        return;
       Drain(1);
     }
   }
@@ -273,6 +282,7 @@ class ZentInPty {
   fs::path config_;
   pid_t pid_ = -1;
   int master_ = -1;
+  int slave_ = -1;
   ScreenModel screen_;
 };
 
@@ -297,6 +307,8 @@ Timing TimeCat(const Corpus& c, const fs::path& out) {
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   Timing t;
+  // Both start with nothing left to write back from the run before.
+  sync();
   auto start = Clock::now();
   pid_t pid = fork();
   if (pid == 0) {
@@ -331,6 +343,7 @@ Timing TimeZent(const Corpus& c, const fs::path& out) {
   ready = ready && zent.WaitFor("CONFIRM! Combine (" + std::to_string(c.names.size()) + ") Files Now? (Y/N)");
   Timing t;
   if (!ready) return t;
+  sync();
   double cpuBefore = zent.CpuSeconds();
   auto start = Clock::now();
   zent.Send("y");

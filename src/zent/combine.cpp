@@ -6,7 +6,6 @@
 #include "filelist/file_lists.h"
 #include "filelist/list_window.h"
 #include "platform/dos/dos.h"
-#include "runtime/exit_chain.h"
 #include "runtime/io_result.h"
 #include "runtime/text_file.h"
 #include "toolkit/colors.h"

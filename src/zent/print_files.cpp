@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "filelist/file_lists.h"
-#include "runtime/exit_chain.h"
 #include "runtime/io_result.h"
 #include "runtime/text_file.h"
 #include "toolkit/colors.h"
