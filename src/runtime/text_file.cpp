@@ -337,24 +337,25 @@ const char* FirstCrOrLf(const char* at, const char* end) {
 size_t SkipCrLfText(const char* data, size_t at, size_t end) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  auto masks = [&](const char* p, uint64_t& crs, uint64_t& lfs) {
-    crs = lfs = 0;
-    for (int k = 0; k < 4; ++k) {
-      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      crs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))) << (16 * k);
-      lfs |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)))) << (16 * k);
-    }
-  };
-  uint64_t carry = 0;  // the step before ended in CR: this one must open with LF
+  // The CRs of the last sixteen bytes checked: one in the last byte wants
+  // the LF that opens the next sixteen.
+  __m128i lastCrs = _mm_setzero_si128();
   while (end - at >= 64) {
-    uint64_t crs = 0, lfs = 0;
-    masks(data + at, crs, lfs);
-    if (lfs != ((crs << 1) | carry)) break;
-    carry = crs >> 63;
+    __m128i crs = lastCrs, wrong = _mm_setzero_si128();
+    for (int k = 0; k < 4; ++k) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + 16 * k));
+      __m128i before = crs;
+      crs = _mm_cmpeq_epi8(bytes, cr);
+      // Each LF where a CR is just before it, and nowhere else.
+      __m128i wanted = _mm_or_si128(_mm_slli_si128(crs, 1), _mm_srli_si128(before, 15));
+      wrong = _mm_or_si128(wrong, _mm_xor_si128(wanted, _mm_cmpeq_epi8(bytes, lf)));
+    }
+    if (_mm_movemask_epi8(wrong) != 0) break;
+    lastCrs = crs;
     at += 64;
   }
   // A CR closing the last step whose LF was not checked is left to the caller.
-  if (carry != 0) --at;
+  if ((_mm_movemask_epi8(lastCrs) & 0x8000) != 0) --at;
 #else
   (void)data;
   (void)end;
@@ -375,15 +376,13 @@ void CopyTextLines(TextFile& from, TextFile& to) {
   };
   static constexpr char kCrLf[] = "\r\n";
   bool lineOpen = false;  // part of a line is out, its line end not yet
-  bool afterCr = false;   // a CR ended the last buffer: a LF opening the next belongs to it
-  while (from.position_ < from.end_ || from.Fill()) {
-    const char* data = from.buffer_.data();
-    const size_t end = from.end_;
-    size_t at = from.position_;
-    from.position_ = end;
+  bool afterCr = false;   // a CR ended the last piece: a LF opening the next belongs to it
+  // Copies the piece [at, end) of the input (no Ctrl-Z in it); false when a
+  // write failed.
+  auto copy = [&](const char* data, size_t at, const size_t end) {
     if (afterCr) {
       afterCr = false;
-      if (data[at] == '\n' && ++at == end) continue;
+      if (data[at] == '\n' && ++at == end) return true;
     }
     lineOpen = data[end - 1] != '\r' && data[end - 1] != '\n';
     // [runStart, at) goes out as it stands: every line end in it is CR LF.
@@ -391,25 +390,71 @@ void CopyTextLines(TextFile& from, TextFile& to) {
     while (true) {
       at = SkipCrLfText(data, at, end);
       const char* lineEnd = FirstCrOrLf(data + at, data + end);
-      if (lineEnd == nullptr) {
-        if (!put(data + runStart, end - runStart)) return;
-        break;
-      }
+      if (lineEnd == nullptr) return put(data + runStart, end - runStart);
       size_t i = static_cast<size_t>(lineEnd - data);
       if (*lineEnd == '\r' && i + 1 < end && data[i + 1] == '\n') {
         at = i + 2;
         continue;
       }
       // A CR or LF alone: the line so far, then CR LF in its place.
-      if (!put(data + runStart, i - runStart) || !put(kCrLf, 2)) return;
+      if (!put(data + runStart, i - runStart) || !put(kCrLf, 2)) return false;
       at = runStart = i + 1;
       if (*lineEnd == '\r' && at == end) {
         afterCr = true;
-        break;
+        return true;
       }
     }
+  };
+  if (from.position_ < from.end_) {
+    size_t at = from.position_;
+    from.position_ = from.end_;
+    if (!copy(from.buffer_.data(), at, from.end_)) return;
+  }
+  if (from.CopyMapped(copy) == TextFile::MappedCopy::kWriteFailed) return;
+  while (from.Fill()) {
+    from.position_ = from.end_;
+    if (!copy(from.buffer_.data(), 0, from.end_)) return;
   }
   if (lineOpen) put(kCrLf, 2);
+}
+
+template <class Copy>
+TextFile::MappedCopy TextFile::CopyMapped(Copy& copy) {
+  // Windows of the file are mapped and gone through in pieces that stay in
+  // the processor's cache between the Ctrl-Z search, the scan and the write.
+  constexpr uint64_t kWindow = 256u << 20;
+  constexpr size_t kPiece = 512u << 10;
+  if (atEnd_ || unread_ == 0 || unread_ == UINT64_MAX) return MappedCopy::kDone;
+  uint64_t offset = 0;
+  if (platform::DosSeek(handle_, 0, platform::SeekFrom::kCurrent, offset) != 0) return MappedCopy::kNotMapped;
+  const uint64_t alignment = platform::DosViewAlignment();
+  while (unread_ > 0 && !atEnd_) {
+    uint64_t start = offset - offset % alignment;
+    size_t skip = static_cast<size_t>(offset - start);
+    size_t length = static_cast<size_t>(std::min<uint64_t>(unread_, kWindow));
+    const char* view = platform::DosMapView(handle_, start, skip + length);
+    if (view == nullptr) break;
+    bool written = true;
+    for (size_t done = 0; done < length && written && !atEnd_;) {
+      const char* piece = view + skip + done;
+      size_t count = std::min(kPiece, length - done);
+      if (const void* z = std::memchr(piece, kCtrlZ, count)) {
+        count = static_cast<size_t>(static_cast<const char*>(z) - piece);
+        atEnd_ = true;
+      }
+      if (count > 0) written = copy(piece, size_t{0}, count);
+      done += count;
+    }
+    platform::DosUnmapView(view, skip + length);
+    if (!written) return MappedCopy::kWriteFailed;
+    offset += length;
+    unread_ -= length;
+  }
+  // Reading goes on (or finds its end) where the views stopped.
+  uint64_t position = 0;
+  platform::DosSeek(handle_, static_cast<int64_t>(offset), platform::SeekFrom::kStart, position);
+  if (unread_ == 0) atEnd_ = true;
+  return MappedCopy::kDone;
 }
 
 }  // namespace zent::runtime

@@ -45,8 +45,9 @@ bool ShowFile() {
   ShowHostName(path, bare, 28 + static_cast<int>(name.size()) + 3);
   runtime::TextFile file;
   runtime::Assign(file, path);
-  // A name that cannot be opened (a directory entry, a file of another
-  // directory, an unreadable file) gets the error box, and the list goes on.
+  // A name that cannot be opened (a directory entry, a file removed since
+  // the list was read, an unreadable file) gets the error box, and the list
+  // goes on.
   if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) return false;
   std::vector<std::string> lines = ReadViewLines(file);
   for (size_t i = 0; i < lines.size(); ++i)
