@@ -1,6 +1,5 @@
 // Copying a text file onto another line by line (CopyTextLines): runs of CR
-// LF lines go through as they stand, every other line end becomes CR LF. A
-// regular file is read through views of the host's page cache.
+// LF lines go through as they stand, every other line end becomes CR LF.
 #include <algorithm>
 #include <cstring>
 
@@ -113,51 +112,11 @@ void CopyTextLines(TextFile& from, TextFile& to) {
     from.position_ = from.end_;
     if (!copy(from.buffer_.data(), at, from.end_)) return;
   }
-  if (from.CopyMapped(copy) == TextFile::MappedCopy::kWriteFailed) return;
   while (from.Fill()) {
     from.position_ = from.end_;
     if (!copy(from.buffer_.data(), 0, from.end_)) return;
   }
   if (lineOpen) put(kCrLf, 2);
-}
-
-template <class Copy>
-TextFile::MappedCopy TextFile::CopyMapped(Copy& copy) {
-  // Windows of the file are mapped and gone through in pieces that stay in
-  // the processor's cache between the Ctrl-Z search, the scan and the write.
-  constexpr uint64_t kWindow = 256u << 20;
-  constexpr size_t kPiece = 512u << 10;
-  if (atEnd_ || unread_ == 0 || unread_ == UINT64_MAX) return MappedCopy::kDone;
-  uint64_t offset = 0;
-  if (platform::DosSeek(handle_, 0, platform::SeekFrom::kCurrent, offset) != 0) return MappedCopy::kNotMapped;
-  const uint64_t alignment = platform::DosViewAlignment();
-  while (unread_ > 0 && !atEnd_) {
-    uint64_t start = offset - offset % alignment;
-    size_t skip = static_cast<size_t>(offset - start);
-    size_t length = static_cast<size_t>(std::min<uint64_t>(unread_, kWindow));
-    const char* view = platform::DosMapView(handle_, start, skip + length);
-    if (view == nullptr) break;
-    bool written = true;
-    for (size_t done = 0; done < length && written && !atEnd_;) {
-      const char* piece = view + skip + done;
-      size_t count = std::min(kPiece, length - done);
-      if (const void* z = std::memchr(piece, kCtrlZ, count)) {
-        count = static_cast<size_t>(static_cast<const char*>(z) - piece);
-        atEnd_ = true;
-      }
-      if (count > 0) written = copy(piece, size_t{0}, count);
-      done += count;
-    }
-    platform::DosUnmapView(view, skip + length);
-    if (!written) return MappedCopy::kWriteFailed;
-    offset += length;
-    unread_ -= length;
-  }
-  // Reading goes on (or finds its end) where the views stopped.
-  uint64_t position = 0;
-  platform::DosSeek(handle_, static_cast<int64_t>(offset), platform::SeekFrom::kStart, position);
-  if (unread_ == 0) atEnd_ = true;
-  return MappedCopy::kDone;
 }
 
 }  // namespace zent::runtime

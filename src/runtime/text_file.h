@@ -36,12 +36,6 @@ class TextFile : public FileVar {
   // Copies text into the buffer, writing it out whenever it is full; false
   // when a write failed.
   bool Put(detail::IoState& io, std::string_view text);
-  // Hands the rest of a file open for reading, up to a Ctrl-Z, to `copy` in
-  // pieces read in place through views of the file, where the host can map
-  // it; what could not be mapped is left to the buffer.
-  enum class MappedCopy { kDone, kNotMapped, kWriteFailed };
-  template <class Copy>
-  MappedCopy CopyMapped(Copy& copy);
 
   std::vector<char> buffer_;
   size_t position_ = 0;  // next byte to read; bytes pending output

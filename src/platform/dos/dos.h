@@ -194,14 +194,6 @@ uint16_t DosRename(std::string_view from, std::string_view to);
 // 2 / 3 when missing, 5 for a read-only file, a directory or a device.
 uint16_t DosDelete(std::string_view path);
 
-// --- Views ---
-// Maps `count` bytes of a file open for reading, from `offset` (a multiple of
-// DosViewAlignment()), so that reading them costs no copy; nullptr when the
-// handle is no file or the host cannot map it (the caller reads instead).
-const char* DosMapView(uint16_t handle, uint64_t offset, size_t count);
-void DosUnmapView(const char* view, size_t count);
-size_t DosViewAlignment();
-
 // --- Identity ---
 // Which host file a name reaches, links followed: two names reach
 // the same file when their identities are equal (a link, a hard link, the
