@@ -31,13 +31,14 @@ void SetPickPrefix(ListSettings& settings) {
   settings.mask = std::string_view(given).substr(DirectoryPartLength(given));
 }
 
-// A tag list takes the mask's path up to its last "\" or "/" as it stands.
+// A tag list takes the mask's path up to its last "\" (or its drive's ":")
+// as it stands.
 void SetTagPrefix(ListSettings& settings) {
   std::string given = settings.mask.str();
-  size_t slash = given.find_last_of("\\/");
-  if (slash == std::string::npos) return;
-  settings.dirPrefix = std::string_view(given).substr(0, slash + 1);
-  settings.mask = std::string_view(given).substr(slash + 1);
+  size_t cut = DirectoryPartLength(given);
+  if (cut == 0) return;
+  settings.dirPrefix = std::string_view(given).substr(0, cut);
+  settings.mask = std::string_view(given).substr(cut);
 }
 
 // A list that shows directories offers the parent in every directory but a

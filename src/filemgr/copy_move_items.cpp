@@ -77,7 +77,7 @@ void RunTransfer(const TransferKind& kind) {
     EndTransfer();
     return;
   }
-  std::string destination = runtime::TrimRight(typed);
+  std::string destination = runtime::Trim(typed);
   // "/" ends a directory as "\" does.
   if (kind.needsTrailingBackslash &&
       (destination.empty() || (destination.back() != '\\' && destination.back() != '/'))) {

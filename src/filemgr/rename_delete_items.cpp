@@ -75,7 +75,9 @@ void RenameOne(std::string_view name) {
     state.renameAborted = true;
     return;
   }
-  if (platform::DosRename(name, newName) != 0) ShowFileError("Renaming File! => " + NameIn(name, 26), "File Access");
+  // Blanks around a typed name are no part of it (a blank name names nothing).
+  if (platform::DosRename(name, runtime::Trim(newName)) != 0)
+    ShowFileError("Renaming File! => " + NameIn(name, 26), "File Access");
   SetRestingField();
 }
 

@@ -10,6 +10,8 @@ FileVar::~FileVar() {
   if (IsOpen() && platform::HasCurrentMachine() && &platform::CurrentMachine() == owner_) platform::DosClose(handle_);
 }
 
+bool FileVar::IsDevice() const { return IsOpen() && platform::DosIsDevice(handle_); }
+
 void FileVar::Opened(uint16_t handle, FileState state) {
   handle_ = handle;
   state_ = state;

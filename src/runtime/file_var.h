@@ -30,6 +30,8 @@ class FileVar {
   const std::string& Name() const { return name_; }
   FileState State() const { return state_; }
   bool IsOpen() const { return state_ != FileState::kUnassigned && state_ != FileState::kClosed; }
+  // True when the file is open on a character device (NUL, CON, the printer).
+  bool IsDevice() const;
   // The I/O state of the run, for the file operations: an open file keeps
   // its machine's at hand.
   detail::IoState& Io() const { return io_ != nullptr ? *io_ : detail::Io(); }

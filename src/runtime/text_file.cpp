@@ -9,26 +9,12 @@
 
 #include "platform/dos/dos.h"
 #include "runtime/io_result.h"
+#include "runtime/text_file_checks.h"
 
 namespace zent::runtime {
 namespace {
 
 constexpr size_t kAppendScan = 128;
-
-// The state check that opens every reading operation.
-bool CanRead(const TextFile& file, detail::IoState& io) {
-  if (detail::IoBlocked(io)) return false;
-  if (file.State() == FileState::kInput) return true;
-  detail::IoFail(io, file.State() == FileState::kOutput ? ioerr::kNotOpenForInput : ioerr::kNotOpen);
-  return false;
-}
-
-bool CanWrite(const TextFile& file, detail::IoState& io) {
-  if (detail::IoBlocked(io)) return false;
-  if (file.State() == FileState::kOutput) return true;
-  detail::IoFail(io, file.State() == FileState::kInput ? ioerr::kNotOpenForOutput : ioerr::kNotOpen);
-  return false;
-}
 
 }  // namespace
 
@@ -37,6 +23,7 @@ TextFile::TextFile(size_t bufferSize) : buffer_(std::max<size_t>(bufferSize, 1))
 bool TextFile::Fill() {
   position_ = 0;
   end_ = 0;
+  filled_ = 0;
   if (atEnd_) return false;
   uint32_t done = 0;
   uint32_t want = static_cast<uint32_t>(std::min<uint64_t>(buffer_.size(), unread_));
@@ -51,6 +38,7 @@ bool TextFile::Fill() {
     return false;
   }
   end_ = done;
+  filled_ = done;
   unread_ -= done;
   // A Ctrl-Z ends the file: what follows it is never looked at.
   if (const void* z = std::memchr(buffer_.data(), kCtrlZ, end_)) {
@@ -129,27 +117,41 @@ void Rewrite(TextFile& file) {
   if (detail::PrepareOpen(file)) detail::IoFail(file.Open(TextFile::OpenKind::kCreate));
 }
 
+namespace {
+
+// The length of `size` bytes of an open file once the run of Ctrl-Z bytes
+// at its very end is left out; 0 or a DOS code in `code`.
+uint64_t LengthWithoutCtrlZRun(uint16_t handle, uint64_t size, uint16_t& code) {
+  char block[kAppendScan];
+  uint64_t end = size;
+  while (end > 0) {
+    uint64_t start = end > kAppendScan ? end - kAppendScan : 0;
+    uint64_t position = 0;
+    uint32_t done = 0;
+    code = platform::DosSeek(handle, static_cast<int64_t>(start), platform::SeekFrom::kStart, position);
+    if (code == 0) code = platform::DosRead(handle, block, static_cast<uint32_t>(end - start), done);
+    if (code != 0 || done != end - start) return end;
+    size_t kept = done;
+    while (kept > 0 && block[kept - 1] == kCtrlZ) --kept;
+    if (kept > 0) return start + kept;
+    end = start;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void Append(TextFile& file) {
   if (!detail::PrepareOpen(file)) return;
   if (detail::IoFail(file.Open(TextFile::OpenKind::kAppend))) return;
-  // Look for a Ctrl-Z in the last block and cut the file there.
-  uint64_t size = 0;
+  // Only the Ctrl-Z run that ends the file goes: a byte 26 before other
+  // bytes is data (a session log, UTF-16 text, a binary file).
+  uint64_t size = 0, position = 0;
   uint16_t code = platform::DosSeek(file.handle_, 0, platform::SeekFrom::kEnd, size);
-  uint64_t start = size > kAppendScan ? size - kAppendScan : 0;
-  uint64_t position = 0;
-  if (code == 0 && size > 0)
-    code = platform::DosSeek(file.handle_, static_cast<int64_t>(start), platform::SeekFrom::kStart, position);
-  if (code == 0 && size > 0) {
-    char tail[kAppendScan];
-    uint32_t done = 0;
-    code = platform::DosRead(file.handle_, tail, static_cast<uint32_t>(size - start), done);
-    if (code == 0) {
-      const void* z = std::memchr(tail, kCtrlZ, done);
-      uint64_t cut = z ? start + static_cast<uint64_t>(static_cast<const char*>(z) - tail) : size;
-      code = platform::DosSeek(file.handle_, static_cast<int64_t>(cut), platform::SeekFrom::kStart, position);
-      if (code == 0 && z) code = platform::DosTruncate(file.handle_);
-    }
-  }
+  uint64_t cut = code == 0 ? LengthWithoutCtrlZRun(file.handle_, size, code) : size;
+  if (code == 0)
+    code = platform::DosSeek(file.handle_, static_cast<int64_t>(cut), platform::SeekFrom::kStart, position);
+  if (code == 0 && cut < size) code = platform::DosTruncate(file.handle_);
   if (code != 0) {
     file.CloseHandle();
     detail::IoFail(code);
@@ -256,9 +258,25 @@ bool Eof(TextFile& file) {
   return !file.Fill();
 }
 
+std::string_view FirstBytes(TextFile& file) {
+  if (!CanRead(file, file.Io())) return {};
+  if (file.position_ == 0 && file.end_ == 0 && !file.atEnd_) file.Fill();
+  return std::string_view(file.buffer_.data(), file.position_ == 0 ? file.filled_ : 0);
+}
+
 bool TextFile::Put(detail::IoState& io, std::string_view text) {
   const size_t size = buffer_.size();
   while (true) {
+    if (position_ == 0 && text.size() >= size) {
+      // A piece of a buffer or more goes to DOS as it stands, not copied first.
+      uint32_t count = static_cast<uint32_t>(std::min<size_t>(text.size(), 1u << 30));
+      uint32_t done = 0;
+      uint16_t code = platform::DosWrite(handle_, text.data(), count, done);
+      if (detail::IoFail(io, code != 0 ? code : done < count ? ioerr::kShortWrite : 0)) return false;
+      text.remove_prefix(count);
+      if (text.empty()) return true;
+      continue;
+    }
     size_t take = std::min(text.size(), size - position_);
     if (take > 0) std::memcpy(buffer_.data() + position_, text.data(), take);
     position_ += take;
@@ -289,58 +307,6 @@ void WriteLn(TextFile& file, std::string_view text) {
     return;
   }
   if (file.Put(io, text)) file.Put(io, std::string_view("\r\n", 2));
-}
-
-void CopyTextLines(TextFile& from, TextFile& to) {
-  detail::IoState& io = to.Io();
-  bool writable = false;  // the output is checked at the first write, as WriteLn checks it
-  CopyTextLines(from, [&](std::string_view bytes) {
-    if (!writable && !CanWrite(to, io)) return false;
-    writable = true;
-    return to.Put(io, bytes);
-  });
-}
-
-void CopyTextLines(TextFile& from, const std::function<bool(std::string_view)>& out) {
-  if (!CanRead(from, from.Io())) return;
-  auto put = [&out](const char* bytes, size_t count) { return count == 0 || out(std::string_view(bytes, count)); };
-  static constexpr char kCrLf[] = "\r\n";
-  bool lineOpen = false;  // part of a line is out, its line end not yet
-  bool afterCr = false;   // a CR ended the last buffer: a LF opening the next belongs to it
-  while (from.position_ < from.end_ || from.Fill()) {
-    const char* data = from.buffer_.data();
-    const size_t end = from.end_;
-    size_t at = from.position_;
-    from.position_ = end;
-    if (afterCr) {
-      afterCr = false;
-      if (data[at] == '\n' && ++at == end) continue;
-    }
-    // [runStart, at) goes out as it stands: every line end in it is CR LF.
-    size_t runStart = at;
-    while (true) {
-      const char* lineEnd = FirstCrOrLf(data + at, data + end);
-      if (lineEnd == nullptr) {
-        if (at < end) lineOpen = true;
-        if (!put(data + runStart, end - runStart)) return;
-        break;
-      }
-      size_t i = static_cast<size_t>(lineEnd - data);
-      lineOpen = false;
-      if (*lineEnd == '\r' && i + 1 < end && data[i + 1] == '\n') {
-        at = i + 2;
-        continue;
-      }
-      // A CR or LF alone: the line so far, then CR LF in its place.
-      if (!put(data + runStart, i - runStart) || !put(kCrLf, 2)) return;
-      at = runStart = i + 1;
-      if (*lineEnd == '\r' && at == end) {
-        afterCr = true;
-        break;
-      }
-    }
-  }
-  if (lineOpen) put(kCrLf, 2);
 }
 
 }  // namespace zent::runtime

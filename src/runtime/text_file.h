@@ -41,6 +41,7 @@ class TextFile : public FileVar {
   std::vector<char> buffer_;
   size_t position_ = 0;  // next byte to read; bytes pending output
   size_t end_ = 0;       // end of the valid bytes when reading
+  size_t filled_ = 0;    // bytes the last fill read, a Ctrl-Z and what follows it included
   bool atEnd_ = false;   // no more bytes beyond end_ (physical end or Ctrl-Z)
   // Bytes left to read: a file open for reading ends where it ended when it
   // was opened, so reading a file while appending to it comes to an end.
@@ -56,6 +57,7 @@ class TextFile : public FileVar {
   friend bool EoLn(TextFile&);
   friend void ReadLn(TextFile&);
   friend bool Eof(TextFile&);
+  friend std::string_view FirstBytes(TextFile&);
   friend void Write(TextFile&, std::string_view);
   friend void WriteLn(TextFile&, std::string_view);
   friend void CopyTextLines(TextFile&, TextFile&);
@@ -70,8 +72,9 @@ void SetTextBuf(TextFile& file, size_t size);
 void Reset(TextFile& file);
 // Creates the file, or empties an existing one, and opens it for writing.
 void Rewrite(TextFile& file);
-// Opens an existing file for writing at its end. When the last 128 bytes hold
-// a Ctrl-Z the file is cut there, so that new text follows the old directly.
+// Opens an existing file for writing at its end. The run of Ctrl-Z bytes that
+// ends the file, if any, is cut off, so that new text follows the old
+// directly; a Ctrl-Z followed by other bytes stays.
 void Append(TextFile& file);
 // Writes what an output buffer holds and closes.
 void Close(TextFile& file);
@@ -100,6 +103,11 @@ void ReadLn(TextFile& file, Text<N>& line) {
 void ReadLn(TextFile& file);
 // True at the physical end or at a Ctrl-Z.
 bool Eof(TextFile& file);
+// The bytes a file just opened for reading starts with, as they are (a
+// Ctrl-Z and what follows it included), up to its buffer's size, for a look
+// at what kind of file it is; its text is then read from the start as usual.
+// Meant right after Reset, before anything is read.
+std::string_view FirstBytes(TextFile& file);
 
 void Write(TextFile& file, std::string_view text);
 void Write(TextFile& file, char c);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "filelist/mask_dialog.h"
-
+#include "runtime/text.h"
 #include "toolkit/colors.h"
 #include "toolkit/data_entry.h"
 #include "ui/message_dialog.h"
@@ -43,7 +43,8 @@ void SetOutputFileName() {
   toolkit::SetPicture("@!");
   toolkit::ReadResult result = toolkit::ReadFields();
   ui::CloseStayOnDialog();
-  if (!result.escaped) run.outputName = name;
+  // Blanks around a typed name are no part of it; a blank name is no name.
+  if (!result.escaped) run.outputName = runtime::Trim(name);
   ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   toolkit::SetFieldAttr(kRestingFieldAttr);
 }

@@ -1,25 +1,24 @@
 #include "zent/print_files.h"
 
 #include <string>
+#include <vector>
 
 #include "filelist/file_lists.h"
-#include "runtime/exit_chain.h"
 #include "runtime/io_result.h"
 #include "runtime/text_file.h"
 #include "toolkit/colors.h"
 #include "ui/message_dialog.h"
 #include "zent/combine.h"
+#include "zent/listed_files.h"
 #include "zent/print_feed.h"
 #include "zent/printer.h"
+#include "zent/run_pause.h"
 #include "zent/run_state.h"
 #include "zent/screen_helpers.h"
+#include "zent/skip_test.h"
 
 namespace zent::app {
 namespace {
-
-// A printer that fails in the middle of a file (or takes nothing for the
-// printer time-out) is a fatal error.
-constexpr int kPrinterWriteFault = 160;
 
 // One print run: the check, the tag list, the confirmation and the files.
 void PrintTaggedFiles() {
@@ -42,24 +41,34 @@ void PrintTaggedFiles() {
     return;
   }
   ui::SetDialogTitle(8, ui::boxstyle::kInformation, " Current Action  ");
+  std::vector<runtime::Text<12>> names = TakeTaggedNames(run.taggedCount);
   for (run.currentIndex = 1; run.currentIndex <= run.taggedCount; ++run.currentIndex) {
-    runtime::Text<12> name = filelist::NextTaggedName();
-    runtime::Text<79> copy = name.view();
-    if (!ProcessExtension(ExtensionOf(copy.view()))) continue;
-    ui::MessageDialog("Printing => " + name.str(), ui::DlgMode(ui::DlgKeepOpenCursor));
-    runtime::Delay(400);
+    const runtime::Text<12>& name = names[static_cast<size_t>(run.currentIndex - 1)];
+    std::string path = ListedPath(name.view());
+    if (!ProcessExtension(ExtensionOf(name.view())) || !ProcessContent(path)) continue;
+    std::string progress = "Printing => " + name.str();
+    ui::MessageDialog(progress, ui::DlgMode(ui::DlgKeepOpenCursor));
+    bool stop = RunPause(400, progress);
     runtime::TextFile file(kPrintInputBuffer);
-    runtime::Assign(file, name.view());
+    runtime::Assign(file, path);
     if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) {
+      ConsumeTypedKeys();
       ShowError("Printing...", "File Access");
       return;
     }
     PrintOutcome outcome = PrintText(file);
-    if (outcome == PrintOutcome::kPrinterFailed) runtime::RunErrorHalt(kPrinterWriteFault);
     runtime::Close(file);
+    // A printer that stops taking text (or takes nothing for the printer
+    // time-out) ends the run with the error box.
+    if (outcome == PrintOutcome::kPrinterFailed) {
+      ConsumeTypedKeys();
+      ShowError("Printing...", "Could Not Access Printer!");
+      return;
+    }
     ui::CloseStayOnDialog();
-    if (outcome == PrintOutcome::kStopped) break;
+    if (stop || outcome == PrintOutcome::kStopped) break;
   }
+  ConsumeTypedKeys();
   ui::SetDialogTitle(8, ui::boxstyle::kQuestion, " Information ");
   ResetTagStatus();
 }

@@ -14,22 +14,24 @@
 #include "toolkit/keyboard.h"
 #include "toolkit/scoped_state.h"
 #include "ui/screen_library.h"
+#include "zent/listed_files.h"
 #include "zent/quick_view_lines.h"
 #include "zent/screen_helpers.h"
 
 namespace zent::app {
 namespace {
 
-// The host name of the viewed file, where it differs from its DOS name, on
+// The host name of the viewed file (at `path`), where it differs from its DOS name, on
 // the top edge from `column` up to the column before the corner.
-void ShowHostName(const std::string& dosName, int column) {
-  std::string host = platform::HostNameOf(dosName);
+void ShowHostName(const std::string& path, std::string_view dosName, int column) {
+  std::string host = platform::HostNameOf(path);
   if (host.empty() || host == dosName) return;
   // The blanks around the name and the corner take three columns.
   size_t room = static_cast<size_t>(std::max(0, platform::kScreenColumns - 2 - column));
-  std::string label(" ");
-  label.append(runtime::CutWithEllipsis(host, room)).append(" ");
-  WriteAt(label, column, 16, 0x1E);
+  std::string shown = " ";
+  shown += runtime::CutWithEllipsis(host, room);
+  shown += ' ';
+  WriteAt(shown, column, 16, 0x1E);
 }
 
 // The window with the file in it until a key is pressed; false when the file
@@ -39,11 +41,14 @@ bool ShowFile() {
   ui::PopLibMem(ui::ZentLibrary(), "VUEWIN");
   std::string name(filelist::CurrentName());
   WriteAt(std::string(" ").append(name).append(" "), 28, 16, 0x1E);
-  ShowHostName(runtime::TrimRight(name), 28 + static_cast<int>(name.size()) + 3);
+  std::string bare = runtime::TrimRight(name);
+  std::string path = ListedPath(bare);
+  ShowHostName(path, bare, 28 + static_cast<int>(name.size()) + 3);
   runtime::TextFile file(kViewBuffer);
-  runtime::Assign(file, runtime::TrimRight(name));
-  // A name that cannot be opened (a directory entry, a file of another
-  // directory, an unreadable file) gets the error box, and the list goes on.
+  runtime::Assign(file, path);
+  // A name that cannot be opened (a directory entry, a file removed since
+  // the list was read, an unreadable file) gets the error box, and the list
+  // goes on.
   if (runtime::TryIo([&] { runtime::Reset(file); }) != 0) return false;
   // The lines are shown as they are found; a key typed while a long line is
   // passed over closes the view at once.

@@ -32,6 +32,13 @@ def test_esc_ends_a_print_run_whose_spooler_takes_nothing():
             s.wait_for("CONFIRM! Print (1) Files Now? (Y/N)")
             s.send_keys("y")
             s.wait_for("Printing => BIG.TXT")
+            # Esc in the pause before the file asks whether to stop after it;
+            # once the file goes to the spooler, which takes nothing, Esc ends
+            # the wait.
+            s.send_keys("Escape")
+            s.wait_for("Stop after this file? (Y/N)")
+            s.send_keys("y")
+            s.wait_gone("Stop after this file? (Y/N)")
             s.send_keys("Escape")
             s.wait_gone("Printing => BIG.TXT")
             s.wait_for("Tagged: 0")

@@ -1,6 +1,7 @@
 """zent in a real terminal (tmux): the first start in an empty directory, the
 quit confirmation and closing note, a bad directory argument, an unreadable
-configuration, the dialogs' frames, shadows and colours, and a whole combine."""
+configuration, the dialogs' frames, shadows and colours, a whole combine and
+one stopped with Esc."""
 
 import os
 import shutil
@@ -192,6 +193,40 @@ def test_combine_three_files_in_an_order_of_the_users_own():
     blank = b" " * 39 + b"\r\n"
     ff = b"\x0c\r\n"
     assert out == b"c1\r\n" + blank + ff + b"a1\r\na2\r\n" + blank + ff + b"b1\r\nb2\r\n" + blank + ff, out
+    shutil.rmtree(cwd, ignore_errors=True)
+
+
+def test_esc_during_a_combine_stops_it_after_the_current_file():
+    cwd = workdir()
+    files = ["F%02d.TXT" % i for i in range(1, 21)]
+    for name in files:
+        with open(os.path.join(cwd, name), "wb") as f:
+            f.write(name.encode() + b"\r\n")
+    with zent(cwd) as s:
+        s.wait_for("Set Mask")
+        s.send_keys("o")
+        s.wait_for("Enter the name of the file to be created..")
+        s.send_text("out.txt")
+        s.send_keys("Enter")
+        s.wait_for("Supply a name")
+        s.send_keys("s")
+        s.wait_for("Tag Files")
+        s.send_keys(*(["Space"] * len(files)), "Enter")
+        s.wait_for("CONFIRM! Combine (20) Files Now? (Y/N)")
+        s.send_keys("y")
+        s.wait_for("Combining F01.TXT => OUT.TXT")
+        # Each file waits half a second: the Esc meets one of those pauses.
+        s.send_keys("Escape")
+        s.wait_for("Stop after this file? (Y/N)")
+        s.send_keys("y")
+        s.wait_for("Tagged: 0")
+        s.wait_gone("Combining ")
+        quit_zent(s)
+    with open(os.path.join(cwd, "OUT.TXT"), "rb") as f:
+        out = f.read()
+    # Whole files only, from the first, and not all of them.
+    whole = [b"".join(name.encode() + b"\r\n" for name in files[:n]) for n in range(1, len(files))]
+    assert out in whole, out
     shutil.rmtree(cwd, ignore_errors=True)
 
 

@@ -17,7 +17,8 @@ TEST_F(RenameDeleteTest, RenameOffersTheFilesInTaggingOrder) {
   run.WriteFile("A.TXT", "alpha");
   run.WriteFile("B.TXT", "beta");
   run.script().Type("r").Type("b").Type(" ").Key(keys::kHome).Type(" ").Key(keys::kEnter);
-  run.script().Type("B2.TXT").Key(keys::kEnter).Type("A2.TXT").Key(keys::kEnter).Type("q");
+  // Blanks typed around a name are dropped.
+  run.script().Type("B2.TXT").Key(keys::kEnter).Type(" A2.TXT  ").Key(keys::kEnter).Type("q");
   RunFileManager();
   int first = FrameShowing("Rename: B.TXT To:");
   int second = FrameShowing("Rename: A.TXT To:");
@@ -37,6 +38,7 @@ TEST_F(RenameDeleteTest, RefusedRenamesShowTheErrorAndGoOnWithTheNextFile) {
   } cases[] = {
       {"the name of an existing file", "B.TXT"},
       {"an empty name", ""},
+      {"a name of blanks", "   "},
       {"a directory that does not exist", "NOWHERE\\A.TXT"},
       {"a base longer than eight", "ABCDEFGHIJKL"},
       {"a space in the name", "A B.TXT"},

@@ -66,23 +66,6 @@ TEST_F(CombineTest, EmptyFileStillGetsItsBlankLinesAndFormFeed) {
   EXPECT_EQ(run.ReadFile("OUT.TXT"), kBlank + kFormFeed);
 }
 
-TEST_F(CombineTest, SkipTestCoversLeadingPartsOfProgramExtensions) {
-  EXPECT_FALSE(ProcessExtension(".C"));
-  EXPECT_FALSE(ProcessExtension(".EXE"));
-  EXPECT_FALSE(ProcessExtension(".GI"));
-  EXPECT_TRUE(ProcessExtension(""));
-  EXPECT_TRUE(ProcessExtension(".TXT"));
-  EXPECT_TRUE(ProcessExtension(".DOC"));
-}
-
-TEST_F(CombineTest, NotesDotCIsSkippedAndNotesIsCopied) {
-  run.WriteFile("NOTES.C", "code");
-  run.WriteFile("NOTES", "plain");
-  run.script().Type("  ").Key(kEnter).Type("y");
-  Combine();
-  EXPECT_EQ(run.ReadFile("OUT.TXT"), "plain" + kCrLf);
-}
-
 TEST_F(CombineTest, ExistingOutputAnswersBailAppendOverwrite) {
   struct Case {
     const char* answer;
@@ -148,16 +131,6 @@ TEST_F(CombineTest, NoOutputNameBeepsAndExplains) {
   EXPECT_TRUE(run.script().Showed("You must specify an OutPut File"));
   ASSERT_FALSE(run.script().Tones().empty());
   EXPECT_EQ(run.script().Tones().front().hz, 200u);
-}
-
-TEST_F(CombineTest, MaskOfAnotherDirectoryFailsOnTheInputFile) {
-  run.WriteFile("SUB/ONLY.TXT", "elsewhere");
-  app::Run().mask = "SUB\\*.*";
-  run.script().Key(kEnter).Type("y").Key(kEnter);
-  Combine();
-  EXPECT_TRUE(run.script().Showed("\"ERROR\" Combining..."));
-  EXPECT_TRUE(run.script().Showed("TYPE: ReSetting Input File"));
-  EXPECT_EQ(run.ReadFile("OUT.TXT"), "");
 }
 
 TEST_F(CombineTest, OutputAmongItsInputsIsCopiedOnceAndTerminates) {

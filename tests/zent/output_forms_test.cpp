@@ -35,6 +35,20 @@ TEST_F(FormsTest, OutputNameIsStoredInUpperCase) {
   EXPECT_EQ(toolkit::FieldColor(), 0x74);
 }
 
+// Blanks typed around a name are dropped, and a name of blanks is none: the
+// combine then asks for an output file and creates nothing.
+TEST_F(FormsTest, BlanksAroundTheOutputNameAreDropped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" lead.txt", "LEAD.TXT"}, {"trail.txt  ", "TRAIL.TXT"}, {"  both  ", "BOTH"}, {"   ", ""}};
+  for (const auto& [typed, stored] : cases) {
+    testing::ScriptedRun fresh;
+    SetUp();
+    fresh.script().Type(typed).Key(kEnter);
+    SetOutputFileName();
+    EXPECT_EQ(app::Run().outputName, stored) << "'" << typed << "'";
+  }
+}
+
 TEST_F(FormsTest, EscLeavesNoOutputNameChosen) {
   app::Run().outputName = "OLD.TXT";
   run.script().Type("new").Key(kEsc);

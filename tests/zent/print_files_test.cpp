@@ -12,12 +12,9 @@
 
 #include "filelist/list_window.h"
 #include "platform/dos/dos.h"
-#include "runtime/exit_chain.h"
 #include "support/scripted_run.h"
 #include "ui/message_dialog.h"
-#include "zent/exit_handler.h"
 #include "zent/printer.h"
-#include "zent/program_state.h"
 #include "zent/run_state.h"
 
 namespace zent::app {
@@ -145,7 +142,9 @@ TEST(PrintFiles, SpoolerCommandThatCannotStartIsAPrinterNotReady) {
   }
 }
 
-TEST(PrintFiles, SpoolerThatStopsReadingIsAFatalPrinterFailure) {
+// A printer that stops taking the text in the middle of a file ends the run
+// with the printer's error box; the program goes on.
+TEST(PrintFiles, SpoolerThatStopsReadingIsThePrinterErrorBox) {
   testing::RunOptions options;
   options.printerPath = "|true";
   testing::ScriptedRun run(options);
@@ -154,16 +153,12 @@ TEST(PrintFiles, SpoolerThatStopsReadingIsAFatalPrinterFailure) {
   while (big.size() < 512 * 1024) big += std::string(98, 'x') + "\r\n";
   run.WriteFile("BIG.TXT", big);
   Prepare();
-  // The key for the error report comes once the run is over: keys typed
-  // while it prints are the run's.
+  // The key for the error box comes once the run is over: keys typed while
+  // it prints are the run's.
   run.script().Key(kEnter).Type("y").Wait(5000).Key(kEnter);
-  int code = runtime::RunProgram([] {
-    Program().startDirectory = platform::KeepCurrentDir();
-    InstallExitHandler();
-    PrintFiles();
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(run.script().Showed("Error: 160")) << run.Dump();
+  PrintFiles();
+  EXPECT_TRUE(run.script().ScriptEmpty()) << run.Dump();
+  EXPECT_TRUE(run.script().Showed("TYPE: Could Not Access Printer!")) << run.Dump();
 }
 
 // Lines of 20 to 99 characters, more than one block of them.
@@ -220,14 +215,11 @@ TEST(PrintFiles, SpoolerThatTakesNothingForTheTimeOutIsAPrinterFailure) {
   testing::ScriptedRun run(options);
   run.WriteFile("BIG.TXT", ManyLines(512 * 1024));
   Prepare();
+  // The key for the error box comes once the run is over.
   run.script().Key(kEnter).Type("y").Wait(5000).Key(kEnter);
-  int code = runtime::RunProgram([] {
-    Program().startDirectory = platform::KeepCurrentDir();
-    InstallExitHandler();
-    PrintFiles();
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(run.script().Showed("Error: 160")) << run.Dump();
+  PrintFiles();
+  EXPECT_TRUE(run.script().ScriptEmpty()) << run.Dump();
+  EXPECT_TRUE(run.script().Showed("TYPE: Could Not Access Printer!")) << run.Dump();
 }
 
 TEST(PrintFiles, EscWhileTheSpoolerTakesNothingEndsTheRunAtOnce) {

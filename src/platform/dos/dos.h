@@ -151,7 +151,7 @@ uint16_t SetFileAttr(std::string_view path, uint8_t attr);
 // At most 15 handles of the program's own are open at once (numbers 5-19;
 // 0-4 are DOS's standard handles and are not served): the next open gives 4.
 // The device names LPT1 and PRN (any case, in any directory, with or without
-// ":" or an extension) open the printer: MachineConfig::printerPath, else
+// ":"; with an extension they name files) open the printer: MachineConfig::printerPath, else
 // ZENT_LPT1, else /dev/lp0, opened for appending; a setting "|command" is a
 // spooler (see DosCommitFile and platform/printer_spooler.h). The printer always opens,
 // as a DOS device does; while its host device cannot be opened it is not
@@ -269,6 +269,18 @@ uint16_t DosCopyData(uint16_t source, uint16_t target);
 // (another file system), 5 when the target exists or is a root, 2 / 3 / 15
 // as DosRename.
 uint16_t DosMoveFile(std::string_view source, const TransferTarget& target);
+
+// --- Identity ---
+// Which host file a name reaches, links followed: two names reach
+// the same file when their identities are equal (a link, a hard link, the
+// same name twice).
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// 0; 2 / 3 when the path reaches no file (a device name reaches none), 5 ambiguous, 15.
+uint16_t GetFileIdentity(std::string_view path, FileIdentity& identity);
 
 // --- Host bridge ---
 // The DOS error code for an errno value.

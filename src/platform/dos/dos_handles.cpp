@@ -92,7 +92,6 @@ uint16_t OpenDevice(std::string_view path, uint16_t& handle) {
   if (!dos.handles.FreeHandle(number)) return doserr::kTooManyOpenFiles;
   if (path.size() > 2 && path.back() == ':') path.remove_suffix(1);
   std::string base = dosname::UpperCase(LastComponent(path));
-  base = base.substr(0, base.find('.'));
   HandleSlot& slot = dos.handles.Slot(number);
   if (base == "LPT1" || base == "PRN") {
     slot.kind = HandleKind::kPrinter;

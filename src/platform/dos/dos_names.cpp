@@ -44,7 +44,9 @@ bool IsValid83(std::string_view name) {
 
 bool IsDeviceName(std::string_view name) {
   if (!name.empty() && name.back() == ':') name.remove_suffix(1);
-  std::string base = UpperCase(name.substr(0, name.find('.')));
+  // On Linux "nul.txt" or "lpt1.log" is an ordinary file: only the bare
+  // names are devices.
+  std::string base = UpperCase(name);
   return base == "LPT1" || base == "PRN" || base == "NUL" || base == "CON";
 }
 

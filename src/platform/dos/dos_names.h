@@ -18,7 +18,8 @@ using platform::UpperCase;
 bool IsValid83(std::string_view cp437);
 
 // True for a DOS character device name: LPT1, PRN, NUL, CON, in any case,
-// with or without a trailing ':' and with any extension ("NUL.TXT").
+// with or without a trailing ':'; with an extension ("NUL.TXT") a name is an
+// ordinary file name.
 bool IsDeviceName(std::string_view cp437);
 
 // The CP437 form of a host name; `exact` tells whether it converts back to

@@ -57,7 +57,7 @@ std::string_view LastComponent(std::string_view path);
 bool HasWildcardName(std::string_view path);
 
 // True when a path names a character device (LPT1, PRN, NUL, CON), in any
-// directory, with or without a trailing ":" or an extension.
+// directory, with or without a trailing ":" (never with an extension).
 bool IsDevicePath(std::string_view path);
 
 // The host root of a drive joined with a host name.

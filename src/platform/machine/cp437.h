@@ -15,7 +15,9 @@ int UnicodeToCp437(char32_t ch);
 // UTF-8 text of CP437 bytes, each byte shown as its glyph.
 std::string Cp437ToUtf8(std::string_view cp437);
 
-// CP437 bytes of UTF-8 text; characters without a CP437 code become '?'.
+// CP437 bytes of UTF-8 text: each well-formed UTF-8 sequence becomes the
+// CP437 code of its character ('?' where CP437 has none); every other byte
+// (Latin-1 text, a broken sequence) stays as it is, shown as its CP437 glyph.
 std::string Utf8ToCp437(std::string_view utf8);
 
 // True when the bytes are well-formed UTF-8: shortest forms only, no

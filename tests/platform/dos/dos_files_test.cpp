@@ -187,7 +187,7 @@ TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
   ScriptedRun run(InDriveRoot());
   fs::path printer = run.root().parent_path() / "lpt1.out";
   { std::ofstream(printer) << "before\n"; }
-  for (const char* name : {"LPT1", "prn", "lpt1:", "PRN:", "C:\\WORK\\LPT1.TXT"}) {
+  for (const char* name : {"LPT1", "prn", "lpt1:", "PRN:", "C:\\WORK\\LPT1"}) {
     uint16_t handle = 0;
     ASSERT_EQ(platform::DosOpen(name, OpenMode::kWrite, handle), 0) << name;
     EXPECT_TRUE(platform::DosIsDevice(handle));
@@ -203,8 +203,33 @@ TEST(DosDevices, ThePrinterAppendsToItsHostFile) {
   }
   std::ifstream in(printer);
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(all, "before\nLPT1\r\nprn\r\nlpt1:\r\nPRN:\r\nC:\\WORK\\LPT1.TXT\r\n");
+  EXPECT_EQ(all, "before\nLPT1\r\nprn\r\nlpt1:\r\nPRN:\r\nC:\\WORK\\LPT1\r\n");
   EXPECT_FALSE(run.Exists("LPT1"));
+}
+
+// A device name with an extension is an ordinary file: created, found,
+// opened and written like any other, the printer untouched.
+TEST(DosDevices, NamesWithAnExtensionAreFiles) {
+  ScriptedRun run(InDriveRoot());
+  fs::path printer = run.root().parent_path() / "lpt1.out";
+  run.WriteFile("nul.txt", "kept");
+  for (const char* name : {"NUL.TXT", "con.txt", "LPT1.TXT", "prn.log", "C:\\Lpt1.Doc"}) {
+    uint16_t handle = 0;
+    ASSERT_EQ(platform::DosCreate(name, 0, handle), 0) << name;
+    EXPECT_FALSE(platform::DosIsDevice(handle)) << name;
+    uint32_t done = 0;
+    EXPECT_EQ(Write(handle, name, done), 0);
+    EXPECT_EQ(done, std::string(name).size());
+    platform::DosClose(handle);
+    platform::SearchRec rec;
+    EXPECT_EQ(platform::FindFirst(name, 0, rec), 0) << name;
+  }
+  EXPECT_EQ(run.ReadFile("nul.txt"), "NUL.TXT");
+  EXPECT_EQ(run.ReadFile("CON.TXT"), "con.txt");
+  EXPECT_EQ(run.ReadFile("LPT1.TXT"), "LPT1.TXT");
+  EXPECT_EQ(run.ReadFile("PRN.LOG"), "prn.log");
+  EXPECT_EQ(run.ReadFile("LPT1.DOC"), "C:\\Lpt1.Doc");
+  EXPECT_FALSE(fs::exists(printer));
 }
 
 TEST(DosDevices, APrinterThatDoesNotOpenIsNotReady) {

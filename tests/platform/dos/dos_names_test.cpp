@@ -59,9 +59,17 @@ TEST(DosNameRules, HostNamesGetTheirDosNamesOrAliases) {
       {"invalid characters", {{"a+b;c.x=y", "A_B_C~1.X_Y"}, {"[x]", "_X_~1"}}},
       {"names colliding once upper-cased", {{"DATA.TXT", "DATA~1.TXT"}, {"Data.txt", "DATA~2.TXT"}}},
       {"an alias already taken", {{"MEETIN~1.TXT", "MEETIN~1.TXT"}, {"meeting notes.txt", "MEETIN~2.TXT"}}},
-      {"device names", {{"nul", "NUL~1"}, {"con.txt", "CON~1.TXT"}, {"lpt1", "LPT1~1"}}},
+      // Bare device names only: with an extension a name is an ordinary one.
+      {"device names", {{"nul", "NUL~1"}, {"con.txt", "CON.TXT"}, {"lpt1", "LPT1~1"}, {"Nul.Txt", "NUL.TXT"}}},
       {"characters with and without CP437 codes",
        {{"caf\xC3\xA9.txt", "CAF\x90.TXT"}, {"\xE6\x97\xA5.txt", "_~1.TXT"}}},
+      // Bytes that are no UTF-8 (Latin-1 names) stand for themselves and
+      // swallow nothing after them: the extension stays.
+      {"bytes outside UTF-8",
+       {{"caf\xE9.txt", "CAF\xE9~1.TXT"},
+        {"r\xE9sum\xE9.doc", "R\xE9SUM\xE9~1.DOC"},
+        {"\xC3\xA9\xE9.c", "\x90\xE9~1.C"},
+        {"x\xF0.md", "X\xF0~1.MD"}}},
       {"two digit numbers keep 8 characters",
        {{"longname01.txt", "LONGNA~1.TXT"},
         {"longname09.txt", "LONGNA~9.TXT"},
@@ -140,6 +148,16 @@ TEST(DosNameRules, HostNamesOfDosPathsAreShownInCp437) {
       {"C:\\", ""},
   };
   for (const auto& [dosPath, host] : cases) EXPECT_EQ(platform::HostNameOf(dosPath), host) << dosPath;
+}
+
+TEST(DosNameRules, LatinOneNamesMatchTheirExtensionAndShowTheirBytes) {
+  ScriptedRun run;
+  run.WriteFile("caf\xE9.txt", "x");
+  run.WriteFile("r\xE9sum\xE9.doc", "x");
+  EXPECT_EQ(SearchNames("*.TXT", 0), std::vector<std::string>{"CAF\xE9~1.TXT"});
+  EXPECT_EQ(SearchNames("*.DOC", 0), std::vector<std::string>{"R\xE9SUM\xE9~1.DOC"});
+  EXPECT_EQ(platform::HostNameOf("CAF\xE9~1.TXT"), "caf\xE9.txt");
+  EXPECT_EQ(OpenedContent("R\xE9SUM\xE9~1.DOC"), "x");
 }
 
 TEST(DosNameRules, Utf8IsValidOnlyInItsShortestWellFormedSequences) {

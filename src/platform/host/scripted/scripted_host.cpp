@@ -16,6 +16,12 @@ ScriptedHost& ScriptedHost::Key(KeyWord key) {
   return *this;
 }
 
+ScriptedHost& ScriptedHost::KeyTypedAhead(KeyWord key) {
+  Key(key);
+  script_.back().typedAhead = true;
+  return *this;
+}
+
 ScriptedHost& ScriptedHost::Type(const std::string& utf8) {
   for (unsigned char c : Utf8ToCp437(utf8)) Key(KeyForChar(c));
   return *this;
@@ -66,7 +72,8 @@ bool ScriptedHost::Showed(const std::string& utf8) const {
 
 bool ScriptedHost::TakeInput(HostInput& input) {
   // The user acts only once the program has shown its screen and waits.
-  if (!armed_ || script_.empty() || script_.front().kind != Item::Kind::kInput) return false;
+  if (script_.empty() || script_.front().kind != Item::Kind::kInput) return false;
+  if (!armed_ && !script_.front().typedAhead) return false;
   input = script_.front().input;
   script_.pop_front();
   armed_ = false;

@@ -30,6 +30,10 @@ class ScriptedHost : public Host {
 
   // --- Script ---
   ScriptedHost& Key(KeyWord key);
+  // A key the user has already typed when the script reaches it: the program
+  // may take it at any poll, also during a pause or a long piece of work,
+  // without waiting for input first.
+  ScriptedHost& KeyTypedAhead(KeyWord key);
   // Each character of UTF-8 text typed as its CP437 key.
   ScriptedHost& Type(const std::string& utf8);
   ScriptedHost& Mouse(MouseEvent event);
@@ -88,6 +92,7 @@ class ScriptedHost : public Host {
     enum class Kind { kInput, kWait } kind;
     HostInput input;
     int64_t waitMs = 0;
+    bool typedAhead = false;  // an input taken whenever the program polls
   };
   ScriptOptions options_;
   std::deque<Item> script_;
