@@ -27,6 +27,7 @@
 #include <thread>
 
 #include "bench_directories.h"
+#include "bench_tag_machine.h"
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
@@ -175,26 +176,10 @@ SlowMount& Mount(int keepNames) {
 }
 
 // A machine whose drive D: is the mounted directory.
-class SlowMachine {
+class SlowMachine : public bench::TagListMachine {
  public:
-  explicit SlowMachine(const fs::path& point) {
-    platform::MachineConfig config;
-    config.drives['C'] = bench::Directories().Base().string();
-    config.drives['D'] = point.string();
-    config.useProcessEnvironment = false;
-    auto host = std::make_unique<platform::ScriptedHost>();
-    host_ = host.get();
-    machine_ = std::make_unique<platform::Machine>(std::move(host), config);
-    scope_ = std::make_unique<platform::MachineScope>(*machine_);
-    filelist::SetTagWindow(20, 4, 50, 21, 164, " Tag Files ");
-    filelist::SetTagColors(0, 7, 15, 5);
-  }
-  platform::ScriptedHost& Script() { return *host_; }
-
- private:
-  platform::ScriptedHost* host_ = nullptr;
-  std::unique_ptr<platform::Machine> machine_;
-  std::unique_ptr<platform::MachineScope> scope_;
+  // Drive D: the mounted slow file system.
+  explicit SlowMachine(const fs::path& point) : TagListMachine({{'D', point.string()}}) {}
 };
 
 void BM_SlowFsTagListOpen(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench_directories.h"
+#include "bench_tag_machine.h"
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
@@ -19,26 +20,7 @@ namespace {
 using namespace zent;
 
 // One machine for the run, its drive C: the benchmark directories.
-class BenchMachine {
- public:
-  BenchMachine() {
-    platform::MachineConfig config;
-    config.drives['C'] = bench::Directories().Base().string();
-    config.useProcessEnvironment = false;
-    auto host = std::make_unique<platform::ScriptedHost>();
-    host_ = host.get();
-    machine_ = std::make_unique<platform::Machine>(std::move(host), config);
-    scope_ = std::make_unique<platform::MachineScope>(*machine_);
-    filelist::SetTagWindow(20, 4, 50, 21, 164, " Tag Files ");
-    filelist::SetTagColors(0, 7, 15, 5);
-  }
-  platform::ScriptedHost& Script() { return *host_; }
-
- private:
-  platform::ScriptedHost* host_ = nullptr;
-  std::unique_ptr<platform::Machine> machine_;
-  std::unique_ptr<platform::MachineScope> scope_;
-};
+using BenchMachine = bench::TagListMachine;
 
 BenchMachine& Bench() {
   static BenchMachine bench;
