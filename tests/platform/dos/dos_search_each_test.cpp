@@ -72,8 +72,8 @@ void SetDosAttrib(const fs::path& path, const char* value) {
 void FillMixedDirectory(const fs::path& directory, int files) {
   fs::create_directories(directory);
   for (int i = 0; i < files; ++i) {
-    std::string name =
-        i % 13 == 0 ? "a long name number " + std::to_string(i) + ".text" : "f" + std::to_string(i) + ".txt";
+    std::string name = i % 13 == 0 ? std::string("a long name number ").append(std::to_string(i)).append(".text")
+                                   : std::string("f").append(std::to_string(i)).append(".txt");
     fs::path path = directory / name;
     MakeFile(path, i % 1000 * 37, 700000000 + static_cast<time_t>(i) * 4099);
     if (i % 7 == 0) SetDosAttrib(path, "0x22");

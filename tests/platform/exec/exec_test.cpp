@@ -241,7 +241,7 @@ TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
     for (const StartupFile& file : plan.startupFiles) run_.WriteFile("rc/" + file.name, file.text);
     std::string first = plan.startupFiles.empty() ? "" : Host("rc/" + plan.startupFiles.front().name);
     std::string options;
-    for (size_t i = 1; i < plan.arguments.size(); ++i) options += " " + ShellQuoted(plan.arguments[i]);
+    for (size_t i = 1; i < plan.arguments.size(); ++i) options.append(" ").append(ShellQuoted(plan.arguments[i]));
     std::string told = c.via == StartupVia::kRcFileOption  ? std::string(" --rcfile '").append(first).append("'")
                        : c.via == StartupVia::kEnvVariable ? ""
                                                            : "";
@@ -249,7 +249,7 @@ TEST_F(Exec, AnInteractiveShellKeepsTheReminderAndLeavesOnExitInAnyCase) {
                               : c.via == StartupVia::kZdotdir ? std::string(" ZDOTDIR='").append(Host("rc")).append("'")
                                                               : "";
     for (const std::string& entry : plan.environment)
-      if (EntryName(entry) == "PS1") environment += " " + ShellQuoted(entry);
+      if (EntryName(entry) == "PS1") environment.append(" ").append(ShellQuoted(entry));
     run_.WriteFile("input", std::string(c.showPrompt) + " > ps1; eXiT\necho still here\n");
     std::string command = "cd '" + run_.root().string() + "' && env -i HOME='" + home + "' PATH=/usr/bin:/bin" +
                           environment + " " + c.shell + told + options + " -i < input > out 2> /dev/null";
