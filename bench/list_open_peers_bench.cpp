@@ -130,7 +130,9 @@ bool Installed(const char* program) {
 }
 
 // The benchmark's directory in single quotes for the shell.
-std::string Quoted(int files) { return "'" + bench::Directories().Directory(files).string() + "'"; }
+std::string Quoted(int files) {
+  return std::string("'").append(bench::Directories().Directory(files).string()).append("'");
+}
 
 void BM_TagListOpen(benchmark::State& state) { RunTagList(state, false); }
 void BM_TagListReopen(benchmark::State& state) { RunTagList(state, true); }

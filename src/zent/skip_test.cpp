@@ -31,7 +31,8 @@ constexpr std::array<std::string_view, 13> kSignatures = {
 bool IsBzip2(std::string_view bytes) {
   if (bytes.size() < 5 || bytes.substr(0, 3) != "BZh" || bytes[3] < '1' || bytes[3] > '9') return false;
   std::string_view magic = bytes.substr(4);
-  return magic.starts_with("\x31\x41\x59"sv) || magic.starts_with("\x17\x72\x45"sv);
+  // A block (31 41 59, "1AY") or the end of the stream (17 72 45).
+  return magic.starts_with("1AY"sv) || magic.starts_with("\x17\x72\x45"sv);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ bool WalkUp(int fd, std::string& path) {
     here = up;
   }
   path.clear();
-  for (auto name = names.rbegin(); name != names.rend(); ++name) path.append("/").append(*name);
+  for (size_t i = names.size(); i-- > 0;) path.append("/").append(names[i]);
   if (path.empty()) path.push_back('/');
   return true;
 }

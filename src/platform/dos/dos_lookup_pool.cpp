@@ -31,7 +31,8 @@ size_t UsableCores() {
 long VoluntarySwitches() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_nvcsw;
+  // glibc declares the counters inside unions of one member each.
+  return usage.ru_nvcsw;  // NOLINT(cppcoreguidelines-pro-type-union-access)
 }
 
 struct Slot {

@@ -83,7 +83,7 @@ ShellStartup Bash(const std::vector<std::string>& entries, char drive) {
   // prompt, which the system's file (read before this one, too) replaced.
   if (const std::string* exported = ValueEntry(entries, "PS1")) {
     text +=
-        "if [ -r \"$HOME/.bashrc\" ]; then . \"$HOME/.bashrc\"; else PS1=" + ShellQuoted(ValueOf(*exported)) + "; fi\n";
+        R"(if [ -r "$HOME/.bashrc" ]; then . "$HOME/.bashrc"; else PS1=)" + ShellQuoted(ValueOf(*exported)) + "; fi\n";
   } else {
     text += "[ -r \"$HOME/.bashrc\" ] && . \"$HOME/.bashrc\"\n";
   }

@@ -268,8 +268,8 @@ void TerminalRenderer::Render(const VideoMemory& video, std::string& out) {
       int look = BlankLook(cell);
       if (Erasable(look, true)) ++counts[static_cast<size_t>(look)];
     }
-    auto most = std::max_element(counts.begin(), counts.end());
-    if (*most > 0) clearedLook = static_cast<int>(most - counts.begin());
+    const size_t most = static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    if (counts[most] > 0) clearedLook = static_cast<int>(most);
     PenStyle clearPen;
     if (clearedLook >= 0 && clearedLook != kDefaultLook) {
       for (Cell cell : cells)
