@@ -1,7 +1,9 @@
 #include "support/scripted_run.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -73,6 +75,18 @@ fs::path ScriptedRun::DrivePath(char letter) const {
 void ScriptedRun::WriteFile(const std::string& relative, const std::string& bytes) {
   fs::path p = root_ / relative;
   fs::create_directories(p.parent_path());
+  // A test's files stay in its own tree: a link that leads out of it (such
+  // as bin/sh to the host's /bin/sh) is never written through.
+  std::error_code ec;
+  if (fs::is_symlink(p, ec)) {
+    fs::path target = fs::weakly_canonical(p, ec);
+    fs::path base = fs::weakly_canonical(root_, ec);
+    auto [end, rest] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+    if (end != base.end()) {
+      ADD_FAILURE() << "WriteFile(\"" << relative << "\") would write through a link to " << target;
+      return;
+    }
+  }
   std::ofstream out(p, std::ios::binary);
   out << bytes;
 }

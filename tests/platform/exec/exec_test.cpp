@@ -31,7 +31,10 @@ class Exec : public ::testing::Test {
     fs::create_symlink("/bin/sh", run_.root() / "bin" / "sh");
     ASSERT_EQ(ResizeBlock(kResident), doserr::kOk);
   }
+  // A program of the test's own, in place of whatever stood there (a link
+  // to a host program is replaced, never written through).
   void WriteProgram(const std::string& relative, const std::string& bytes, fs::perms mode) {
+    fs::remove(run_.root() / relative);
     run_.WriteFile(relative, bytes);
     fs::permissions(run_.root() / relative, mode);
   }
