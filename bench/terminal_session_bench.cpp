@@ -1,12 +1,14 @@
-// zent on a pseudo-terminal of 80 x 25 beside a reference measured in the
+// zent on a pseudo-terminal of 80 x 25 beside references measured in the
 // same run: a plain ncurses program with a screen of the same make
-// (zent_reference_curses). For each, under two terminal types, the counters
+// (zent_reference_curses), and the file managers mc and nnn where they are
+// installed (skipped where not). For each, under two terminal types, the counters
 // give what a slow link pays and what an idle program costs:
 //   wakeups_per_s  how often the program woke while idle on its main screen
 //                  (voluntary context switches of the process over 5 seconds),
 //   idle_bytes_per_s  what it wrote meanwhile (the clock),
-//   redraw_bytes   a full redraw (SIGWINCH for zent, Ctrl-L for the reference),
-//   dialog_bytes   opening the quit question, close_bytes closing it.
+//   redraw_bytes   a full redraw (SIGWINCH for zent and nnn, Ctrl-L for the others),
+//   dialog_bytes   opening the quit question, close_bytes closing it (F10
+//                  and "n" in mc; nnn asks no question, so none there).
 // Run with --benchmark_repetitions=3 for medians.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -35,7 +37,7 @@ fs::path BuildDirectory() { return fs::read_symlink("/proc/self/exe").parent_pat
 
 class Session {
  public:
-  Session(const fs::path& program, const char* term, const fs::path& home) {
+  Session(const fs::path& program, const char* argument, const char* term, const fs::path& home) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -47,7 +49,8 @@ class Session {
       setenv("PATH", "/usr/bin:/bin", 1);
       setenv("HOME", home.c_str(), 1);
       if (chdir(home.c_str()) != 0) _exit(127);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      if (argument != nullptr) execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
+      else execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
   }
@@ -111,25 +114,35 @@ class Session {
 };
 
 struct Subject {
-  const char* program;
-  bool reference;
+  const char* program;   // a name in the build directory, or an absolute path
+  const char* argument;  // one argument, or none
+  const char* redraw;    // the keys that redraw the screen; none: SIGWINCH
+  const char* question;  // the keys that open the quit question, and close it; none: no question
+  const char* answer;
 };
-constexpr Subject kSubjects[] = {{"zent", false}, {"zent_reference_curses", true}};
+// clang-format off
+constexpr Subject kSubjects[] = {
+    {"zent", nullptr, nullptr, "q", "n"},
+    {"zent_reference_curses", nullptr, "\x0c", "q", "n"},
+    {"/usr/bin/mc", "-u", "\x0c", "\x1b[21~", "n"},  // without its subshell
+    {"/usr/bin/nnn", nullptr, nullptr, nullptr, nullptr},
+};
+// clang-format on
 constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color"};
 
 void BM_TerminalSession(benchmark::State& state) {
   const Subject& subject = kSubjects[state.range(0)];
   const char* term = kTerms[state.range(1)];
-  fs::path program = BuildDirectory() / subject.program;
+  fs::path program = subject.program[0] == '/' ? fs::path(subject.program) : BuildDirectory() / subject.program;
   if (!fs::exists(program)) {
-    state.SkipWithError("program not built");
+    state.SkipWithError("program not built or not installed");
     return;
   }
   fs::path home = fs::temp_directory_path() / ("Zent Session Bench " + std::to_string(getpid()));
   fs::create_directories(home);
   double wakeups = 0, idleBytes = 0, redraw = 0, dialog = 0, closing = 0;
   for (auto _ : state) {
-    Session session(program, term, home);
+    Session session(program, subject.argument, term, home);
     if (!session.Started()) {
       state.SkipWithError("no pseudo-terminal");
       break;
@@ -139,13 +152,15 @@ void BM_TerminalSession(benchmark::State& state) {
     long before = session.ContextSwitches();
     idleBytes = static_cast<double>(session.ReadFor(kIdleSeconds)) / kIdleSeconds;
     wakeups = static_cast<double>(session.ContextSwitches() - before) / kIdleSeconds;
-    if (subject.reference) session.Send("\x0c");
+    if (subject.redraw != nullptr) session.Send(subject.redraw);
     else kill(session.Pid(), SIGWINCH);
     redraw = static_cast<double>(session.Drain(kQuietMs));
-    session.Send("q");
-    dialog = static_cast<double>(session.Drain(kQuietMs));
-    session.Send("n");
-    closing = static_cast<double>(session.Drain(kQuietMs));
+    if (subject.question != nullptr) {
+      session.Send(subject.question);
+      dialog = static_cast<double>(session.Drain(kQuietMs));
+      session.Send(subject.answer);
+      closing = static_cast<double>(session.Drain(kQuietMs));
+    }
   }
   fs::remove_all(home);
   state.counters["wakeups_per_s"] = wakeups;
@@ -153,10 +168,10 @@ void BM_TerminalSession(benchmark::State& state) {
   state.counters["redraw_bytes"] = redraw;
   state.counters["dialog_bytes"] = dialog;
   state.counters["close_bytes"] = closing;
-  state.SetLabel(std::string(subject.program) + " " + term);
+  state.SetLabel(fs::path(subject.program).filename().string() + " " + term);
 }
 BENCHMARK(BM_TerminalSession)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"program", "term"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
