@@ -30,48 +30,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_text_corpus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-struct Corpus {
-  fs::path dir;
-  std::vector<std::string> names;
-  uint64_t bytes = 0;
-};
-
-// Lines of 20 to 99 characters with CR LF.
-const std::string& TextBlock() {
-  static const std::string block = [] {
-    std::string b;
-    for (int i = 0; b.size() < (1u << 20); ++i) {
-      b.append(20 + (i * 37) % 80, static_cast<char>('a' + i % 26));
-      b += "\r\n";
-    }
-    return b;
-  }();
-  return block;
-}
-
-void AddFile(Corpus& c, uint64_t size) {
-  char name[16];
-  std::snprintf(name, sizeof name, "F%04zu.TXT", c.names.size());
-  std::ofstream out(c.dir / name, std::ios::binary);
-  const std::string& block = TextBlock();
-  for (uint64_t left = size; left > 0;) {
-    std::string piece = block.substr(0, std::min<uint64_t>(left, block.size()));
-    left -= piece.size();
-    // The file ends with a whole line, so that the combine adds no line end.
-    if (left == 0 && piece.size() >= 3) {
-      piece.replace(piece.size() - 2, 2, "\r\n");
-      if (piece[piece.size() - 3] == '\r' || piece[piece.size() - 3] == '\n') piece[piece.size() - 3] = 'z';
-    }
-    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  }
-  c.names.push_back(name);
-  c.bytes += size;
-}
+using Corpus = zent::bench::TextCorpus;
+using zent::bench::AddTextFile;
 
 struct SetShape {
   char letter;
@@ -100,7 +67,7 @@ Corpus& TheCorpus(const SetShape& shape) {
   if (c.dir.empty()) {
     c.dir = BenchBase() / std::string(1, shape.letter);
     fs::create_directories(c.dir);
-    for (int i = 0; i < shape.files; ++i) AddFile(c, shape.size);
+    for (int i = 0; i < shape.files; ++i) AddTextFile(c, shape.size);
   }
   return c;
 }

@@ -1,7 +1,7 @@
 // The combine's copy path (without its pauses), beside cat of the same files
 // into one file, in one run, over three sets of text files: 200 files of
-// 256 KiB (where the per-file work counts: opening the output for appending,
-// the input, closing both), 100 files of 10 MiB, and 1 GiB in files of 4 KiB
+// 256 KiB (where the per-file work counts: opening the input, flushing the
+// output), 100 files of 10 MiB, and 1 GiB in files of 4 KiB
 // to 64 MiB (ZENT_BENCH_COMBINE_MIB sets another total for the last).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench_text_corpus.h"
 
 #include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/machine.h"
@@ -22,37 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Corpus {
-  fs::path dir;
-  std::vector<std::string> names;
-  uint64_t bytes = 0;
-};
-
-// Lines of 20 to 99 characters with CR LF, as text files of the kind have.
-const std::string& TextBlock() {
-  static const std::string block = [] {
-    std::string b;
-    for (int i = 0; b.size() < (1u << 20); ++i) {
-      b.append(20 + (i * 37) % 80, static_cast<char>('a' + i % 26));
-      b += "\r\n";
-    }
-    return b;
-  }();
-  return block;
-}
-
-void AddFile(Corpus& c, uint64_t size) {
-  std::string name = std::string("F").append(std::to_string(c.names.size())).append(".TXT");
-  std::ofstream out(c.dir / name, std::ios::binary);
-  const std::string& block = TextBlock();
-  for (uint64_t left = size; left > 0;) {
-    uint64_t piece = std::min<uint64_t>(left, block.size());
-    out.write(block.data(), static_cast<std::streamsize>(piece));
-    left -= piece;
-  }
-  c.names.push_back(name);
-  c.bytes += size;
-}
+using Corpus = zent::bench::TextCorpus;
+using zent::bench::AddTextFile;
 
 enum class Set { kSmallFiles, kLargeFiles, kMixed };
 
@@ -61,14 +34,14 @@ Corpus MakeCorpus(Set set) {
   std::string tmpl = (fs::temp_directory_path() / "zent-combine-XXXXXX").string();
   c.dir = mkdtemp(tmpl.data());
   if (set == Set::kSmallFiles) {
-    for (int i = 0; i < 200; ++i) AddFile(c, 256u << 10);
+    for (int i = 0; i < 200; ++i) AddTextFile(c, 256u << 10);
   } else if (set == Set::kLargeFiles) {
-    for (int i = 0; i < 100; ++i) AddFile(c, 10u << 20);
+    for (int i = 0; i < 100; ++i) AddTextFile(c, 10u << 20);
   } else {
     const char* mib = std::getenv("ZENT_BENCH_COMBINE_MIB");
     uint64_t total = (mib ? std::strtoull(mib, nullptr, 10) : 1024ull) << 20;
     while (c.bytes < total)
-      for (uint64_t size = 4u << 10; size <= (64u << 20) && c.bytes < total; size *= 2) AddFile(c, size);
+      for (uint64_t size = 4u << 10; size <= (64u << 20) && c.bytes < total; size *= 2) AddTextFile(c, size);
   }
   return c;
 }
@@ -101,9 +74,9 @@ void CatIntoOneFile(benchmark::State& state, Set set) {
   fs::remove(c.dir / "CAT.OUT");
 }
 
-// What the combine does for each tagged file, its pause and progress box left
-// out: open the output for appending, open the input with its own buffer, copy
-// the lines, close both.
+// What the combine does, its pauses and progress boxes left out: the output
+// opened once for the run; for each tagged file the input opened with its own
+// buffer, its lines copied, the input closed and the output flushed.
 void CombineCopyPath(benchmark::State& state, Set set) {
   Corpus& c = TheCorpus(set);
   zent::platform::MachineConfig config;
@@ -117,17 +90,15 @@ void CombineCopyPath(benchmark::State& state, Set set) {
     zent::runtime::TextFile out(zent::app::kCombineOutputBuffer);
     zent::runtime::Assign(out, "COMBINE.OUT");
     zent::runtime::Rewrite(out);
-    zent::runtime::Close(out);
     for (const auto& name : c.names) {
       zent::runtime::TextFile in(zent::app::kCombineInputBuffer);
-      zent::runtime::Assign(out, "COMBINE.OUT");
-      zent::runtime::Append(out);
       zent::runtime::Assign(in, name);
       zent::runtime::Reset(in);
       zent::app::CopyLines(in, out);
       zent::runtime::Close(in);
-      zent::runtime::Close(out);
+      zent::runtime::Flush(out);
     }
+    zent::runtime::Close(out);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.bytes));
   fs::remove(c.dir / "COMBINE.OUT");

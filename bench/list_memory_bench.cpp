@@ -10,35 +10,21 @@
 #include <string>
 
 #include "bench_directories.h"
+#include "bench_peak_memory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zent;
 
-// The helper program beside this one.
-std::string Helper() { return (fs::read_symlink("/proc/self/exe").parent_path() / "zent_list_memory_child").string(); }
-
-// The peak resident set of a command in bytes, measured by the helper; -1 when it failed.
-double PeakOf(const std::string& command) {
-  std::FILE* pipe = popen((Helper() + " peak " + command).c_str(), "r");
-  if (pipe == nullptr) return -1;
-  long long peak = -1;
-  if (std::fscanf(pipe, "%lld", &peak) != 1) peak = -1;
-  if (pclose(pipe) != 0) return -1;
-  return static_cast<double>(peak);
-}
-
 void Report(benchmark::State& state, double peak) {
-  if (peak < 0) state.SkipWithError("the child failed");
-  state.counters["peak_MB"] = peak / 1e6;
-  state.counters["peak_bytes_per_file"] = peak / static_cast<double>(state.range(0));
+  bench::ReportPeak(state, peak, static_cast<double>(state.range(0)));
 }
 
 void BM_PeakWithTagListShown(benchmark::State& state) {
   fs::path directory = bench::Directories().Directory(static_cast<int>(state.range(0)));
   double peak = 0;
-  for (auto _ : state) peak = PeakOf(Helper() + " list '" + directory.string() + "'");
+  for (auto _ : state) peak = bench::PeakOf(bench::MemoryHelper() + " list '" + directory.string() + "'");
   Report(state, peak);
 }
 BENCHMARK(BM_PeakWithTagListShown)
@@ -51,7 +37,7 @@ BENCHMARK(BM_PeakWithTagListShown)
 void BM_PeakOfLsLong(benchmark::State& state) {
   fs::path directory = bench::Directories().Directory(static_cast<int>(state.range(0)));
   double peak = 0;
-  for (auto _ : state) peak = PeakOf("ls -l '" + directory.string() + "'");
+  for (auto _ : state) peak = bench::PeakOf("ls -l '" + directory.string() + "'");
   Report(state, peak);
 }
 BENCHMARK(BM_PeakOfLsLong)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench_directories.h"
+#include "bench_peak_memory.h"
 
 namespace {
 
@@ -41,28 +42,12 @@ fs::path LongNames() {
   return directory;
 }
 
-std::string Helper() { return (fs::read_symlink("/proc/self/exe").parent_path() / "zent_list_memory_child").string(); }
-
-// The peak resident set of a command in bytes, measured by the helper; -1 when it failed.
-double PeakOf(const std::string& command) {
-  std::FILE* pipe = popen((Helper() + " peak " + command).c_str(), "r");
-  if (pipe == nullptr) return -1;
-  long long peak = -1;
-  if (std::fscanf(pipe, "%lld", &peak) != 1) peak = -1;
-  if (pclose(pipe) != 0) return -1;
-  return static_cast<double>(peak);
-}
-
-void Report(benchmark::State& state, double peak) {
-  if (peak < 0) state.SkipWithError("the child failed");
-  state.counters["peak_MB"] = peak / 1e6;
-  state.counters["peak_bytes_per_file"] = peak / kFiles;
-}
+void Report(benchmark::State& state, double peak) { bench::ReportPeak(state, peak, kFiles); }
 
 void BM_PeakWithTagListShownLongNames(benchmark::State& state) {
   fs::path directory = LongNames();
   double peak = 0;
-  for (auto _ : state) peak = PeakOf(Helper() + " list '" + directory.string() + "'");
+  for (auto _ : state) peak = bench::PeakOf(bench::MemoryHelper() + " list '" + directory.string() + "'");
   Report(state, peak);
 }
 BENCHMARK(BM_PeakWithTagListShownLongNames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -70,7 +55,7 @@ BENCHMARK(BM_PeakWithTagListShownLongNames)->Unit(benchmark::kMillisecond)->Iter
 void BM_PeakOfLsLongLongNames(benchmark::State& state) {
   fs::path directory = LongNames();
   double peak = 0;
-  for (auto _ : state) peak = PeakOf("ls -l '" + directory.string() + "'");
+  for (auto _ : state) peak = bench::PeakOf("ls -l '" + directory.string() + "'");
   Report(state, peak);
 }
 BENCHMARK(BM_PeakOfLsLongLongNames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

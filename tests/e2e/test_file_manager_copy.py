@@ -7,7 +7,7 @@ import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import TmuxSession, alias_dir, parse_args, require_tmux, run_tests  # noqa: E402
+from tmux_harness import TmuxSession, alias_dir, parse_args, read_file, require_tmux, run_tests, write_file  # noqa: E402,E501
 
 require_tmux()
 ARGS = parse_args()
@@ -18,16 +18,6 @@ TIMEOUT = 30.0
 OLD = b"the old target, whole\n" * 4000
 # Large enough that the copy and its sync outlast the wait for the note.
 NEW = bytes(range(256)) * (64 << 12)
-
-
-def write_file(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def read_file(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def copy_killed_during_the_note(number):

@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import TmuxSession, parse_args, poll_until, require_tmux, run_tests  # noqa: E402
+from tmux_harness import TmuxSession, parse_args, poll_until, read_file, require_tmux, run_tests, write_file  # noqa: E402,E501
 
 require_tmux()
 ARGS = parse_args()
@@ -52,16 +52,6 @@ def wait_until(condition, what, timeout=TIMEOUT):
 def without_clock(rows):
     """The screen rows with the clock (end of row 1) left out: it moves on its own."""
     return [rows[0][:60]] + rows[1:]
-
-
-def write_file(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
-
-
-def read_file(path):
-    with open(path, "rb") as f:
-        return f.read()
 
 
 def terminal_modes(s):

@@ -65,6 +65,18 @@ class WaitTimeout(AssertionError):
     pass
 
 
+def write_file(path, data):
+    """Writes the bytes `data` to `path`, replacing what was there."""
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def read_file(path):
+    """The bytes of the file at `path`."""
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def alias_dir(label="Zent E2E Run"):
     """A new empty directory whose name needs an alias: long, with spaces and
     mixed case, e.g. "/tmp/Q7xk2B Zent E2E Run". The name starts with six
