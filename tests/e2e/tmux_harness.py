@@ -201,12 +201,17 @@ class TmuxSession:
 
     # --- output ---
     def capture(self, escapes=False):
-        """The pane's visible text (rows joined by newlines); with escapes=True
-        including the SGR sequences of colours and attributes (capture-pane -e)."""
-        args = ["capture-pane", "-p", "-t", self.session]
-        if escapes:
-            args.append("-e")
-        return self._tmux(*args).stdout
+        """The pane's visible text (rows joined by newlines) as a user sees it;
+        with escapes=True including the SGR sequences of colours and attributes.
+        Cells written through the terminal's line-drawing set show as the
+        glyphs tmux draws for them (capture-pane alone gives their letters)."""
+        captured = self.capture_raw()
+        return line_drawing_shown(captured) if escapes else plain_text(captured)
+
+    def capture_raw(self):
+        """capture-pane -e as it is: SGR sequences, and cells of the
+        line-drawing set between Shift Out and Shift In."""
+        return self._tmux("capture-pane", "-p", "-e", "-t", self.session).stdout
 
     def rows(self):
         """The visible rows as text, padded to the pane's width."""
@@ -347,6 +352,39 @@ def poll_until(condition, timeout, what):
             detail = what() if callable(what) else what
             raise WaitTimeout("timed out after %.1fs waiting for %s" % (timeout, detail))
         time.sleep(0.05)
+
+
+# What tmux draws on a UTF-8 terminal for each letter of the line-drawing set.
+_LINE_DRAWING = dict(zip("+,-.0`afgjklmnqtuvwxyz{|}~", "→←↑↓▮◆▒°±┘┐┌└┼─├┤┴┬│≤≥π≠£·"))
+
+
+def line_drawing_shown(captured):
+    """capture-pane -e output with the cells between Shift Out and Shift In
+    (the line-drawing set) as the glyphs they show; the set stays selected
+    from one row to the next until Shift In."""
+    out = []
+    shifted = False
+    pos = 0
+    while pos < len(captured):
+        c = captured[pos]
+        m = _SGR.match(captured, pos)
+        if m:
+            out.append(m.group(0))
+            pos = m.end()
+            continue
+        if c in "\x0e\x0f":
+            shifted = c == "\x0e"
+        else:
+            out.append(_LINE_DRAWING.get(c, c) if shifted else c)
+        pos += 1
+    return "".join(out)
+
+
+def plain_text(captured):
+    """capture-pane -e output as capture-pane without -e gives it (no SGR, no
+    trailing blanks), the line-drawing set shown as its glyphs."""
+    text = _SGR.sub("", line_drawing_shown(captured))
+    return "\n".join(line.rstrip(" ") for line in text.split("\n"))
 
 
 def parse_styled(captured, width, height):

@@ -41,6 +41,16 @@ int64_t ReadEscDelayMs() {
   return EnvironmentSet("SSH_CONNECTION") || EnvironmentSet("SSH_TTY") ? kRemoteEscDelayMs : kEscDelayMs;
 }
 
+// NCURSES_NO_UTF8_ACS set to a number other than 0: the terminal shows no
+// line-drawing set in a UTF-8 locale.
+bool NoLineDrawingInUtf8() {
+  const char* text = std::getenv("NCURSES_NO_UTF8_ACS");
+  if (text == nullptr || text[0] == '\0') return false;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  return *end != '\0' || value != 0;
+}
+
 }  // namespace
 
 TerminalCapabilities ReadTerminalCapabilities(int outFd) {
@@ -79,9 +89,15 @@ TerminalCapabilities ReadTerminalCapabilities(int outFd) {
     caps.usable = caps.profile.sequences.Usable();
     if (caps.profile.sequences.setaf.empty() || caps.profile.sequences.setab.empty()) colors = 0;
   }
-  // The line-drawing set counts only where the terminal can switch to it.
+  // The line-drawing set counts only where the terminal can switch to it and
+  // back. A terminal that cannot repeat a character takes it in UTF-8 too
+  // for the glyphs it shows alike (the desktop's shade: one byte a cell, not
+  // three), except the Linux console, whose UTF-8 mode mishandles it, and
+  // where NCURSES_NO_UTF8_ACS, the terminal programs' convention, says so.
   const TerminalSequences& seq = caps.profile.sequences;
-  caps.profile.charset = TerminalCharset::ForCodeset(LocaleCodeset(), seq.smacs.empty() ? "" : seq.acsc);
+  bool lineDrawing = !seq.smacs.empty() && !seq.rmacs.empty();
+  bool linesInUtf8 = seq.rep.empty() && !caps.linuxConsole && !NoLineDrawingInUtf8();
+  caps.profile.charset = TerminalCharset::ForCodeset(LocaleCodeset(), lineDrawing ? seq.acsc : "", linesInUtf8);
   caps.profile.colors = colors >= 16 ? 16 : 8;
   if (!haveTerminfo) caps.profile.sequences = TerminalSequences{};
   const char* noColor = std::getenv("NO_COLOR");

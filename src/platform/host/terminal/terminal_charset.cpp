@@ -44,6 +44,37 @@ constexpr char LineDrawingFor(uint8_t code) {
   }
 }
 
+// The byte the terminal takes for the line-drawing character `line` (acsc's
+// pairs), 0 when it has none.
+char AcscByte(std::string_view acsc, char line) {
+  for (size_t i = 0; line != 0 && i + 1 < acsc.size(); i += 2)
+    if (acsc[i] == line) return acsc[i + 1];
+  return 0;
+}
+
+// The line-drawing characters whose look is exactly a CP437 glyph's, as
+// terminals show them in a UTF-8 locale (0: none): the medium shade, which
+// fills the desktop, and the single lines, which frames are mostly made of.
+// clang-format off
+constexpr char32_t SameGlyphInUtf8(char line) {
+  switch (line) {
+    case 'a': return U'\u2592';
+    case 'q': return U'\u2500';
+    case 'x': return U'\u2502';
+    case 'l': return U'\u250C';
+    case 'k': return U'\u2510';
+    case 'm': return U'\u2514';
+    case 'j': return U'\u2518';
+    case 't': return U'\u251C';
+    case 'u': return U'\u2524';
+    case 'v': return U'\u2534';
+    case 'w': return U'\u252C';
+    case 'n': return U'\u253C';
+    default: return 0;
+  }
+}
+// clang-format on
+
 // ASCII look-alikes of the glyphs 1-31, 127 and 128-255.
 constexpr std::string_view kLowLookAlikes = " oo*****o0ofmdd*><|!PS_|^v><L-^v";
 constexpr std::string_view kHighLookAlikes =
@@ -91,10 +122,19 @@ TerminalCharset::TerminalCharset() {
   input_.fill(-1);
 }
 
-TerminalCharset TerminalCharset::ForCodeset(std::string_view codeset, std::string_view acsc) {
+TerminalCharset TerminalCharset::ForCodeset(std::string_view codeset, std::string_view acsc, bool linesInUtf8) {
   TerminalCharset charset;
   std::string name = Normalized(codeset);
-  if (name == "utf8") return charset;
+  if (name == "utf8") {
+    for (int code = 128; linesInUtf8 && code < 256; ++code) {
+      char line = LineDrawingFor(static_cast<uint8_t>(code));
+      char byte = AcscByte(acsc, line);
+      if (byte == 0 || SameGlyphInUtf8(line) != Cp437ToUnicode(static_cast<uint8_t>(code))) continue;
+      charset.glyphs_[static_cast<size_t>(code)] = Glyph{std::string(1, byte), true};
+      charset.usesLineDrawing_ = true;
+    }
+    return charset;
+  }
   charset.utf8_ = false;
   std::string codesetName(codeset);
   iconv_t toLocale = iconv_open(codesetName.c_str(), "UTF-32LE");
@@ -116,12 +156,10 @@ TerminalCharset TerminalCharset::ForCodeset(std::string_view codeset, std::strin
       glyph.bytes = own;
       continue;
     }
-    char line = LineDrawingFor(static_cast<uint8_t>(code));
-    for (size_t i = 0; line != 0 && i + 1 < acsc.size(); i += 2) {
-      if (acsc[i] == line) {
-        glyph = Glyph{std::string(1, acsc[i + 1]), true};
-        break;
-      }
+    char byte = AcscByte(acsc, LineDrawingFor(static_cast<uint8_t>(code)));
+    if (byte != 0) {
+      glyph = Glyph{std::string(1, byte), true};
+      charset.usesLineDrawing_ = true;
     }
   }
   for (int byte = 0x80; byte < 0x100; ++byte) {

@@ -17,10 +17,14 @@ class TerminalCharset {
   TerminalCharset();
   // For the locale codeset `codeset` (nl_langinfo(CODESET): "UTF-8",
   // "ISO-8859-1", "ANSI_X3.4-1968" ...) and the terminal's acsc pairs (empty:
-  // no line-drawing set).
-  static TerminalCharset ForCodeset(std::string_view codeset, std::string_view acsc);
+  // no line-drawing set). `linesInUtf8`: in UTF-8 too, the glyphs that the
+  // line-drawing set shows alike go through it, one byte a cell in place of
+  // three (for a terminal that cannot repeat a character).
+  static TerminalCharset ForCodeset(std::string_view codeset, std::string_view acsc, bool linesInUtf8 = false);
 
   bool Utf8() const { return utf8_; }
+  // Some glyph goes through the line-drawing set.
+  bool UsesLineDrawing() const { return usesLineDrawing_; }
   // The bytes that show a CP437 code.
   const std::string& Bytes(uint8_t code) const { return glyphs_[code].bytes; }
   // True when Bytes(code) are meant for the line-drawing set (between smacs and rmacs).
@@ -34,6 +38,7 @@ class TerminalCharset {
     bool lineDrawing = false;
   };
   bool utf8_ = true;
+  bool usesLineDrawing_ = false;
   std::array<Glyph, 256> glyphs_;
   std::array<int16_t, 256> input_{};
 };

@@ -216,7 +216,9 @@ class TerminalHost final : public Host {
     renderer_.Invalidate();
     if (tooSmall_) {
       const TerminalSequences& seq = caps_.profile.sequences;
-      WriteAll(seq.sgr0 + seq.clear + seq.civis + "Terminal too small: 80 x 25 needed, now " +
+      std::string notice = seq.sgr0;
+      if (caps_.profile.charset.UsesLineDrawing()) notice += seq.rmacs;  // the text in the normal set
+      WriteAll(notice.append(seq.clear).append(seq.civis).append("Terminal too small: 80 x 25 needed, now ") +
                std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row) + ".");
       return;
     }

@@ -130,7 +130,8 @@ void TerminalRenderer::SetPen(const PenStyle& pen, std::string& out) {
   if (reset) {
     sgr.Add(seq.sgr0);
     pen_ = PenStyle{};
-    lineDrawing_ = -1;  // some terminals' reset leaves the line-drawing set too
+    // A reset that holds rmacs leaves the line-drawing set; any other may or may not.
+    lineDrawing_ = !seq.rmacs.empty() && seq.sgr0.find(seq.rmacs) != std::string::npos ? 0 : -1;
   }
   if (pen.bold && !pen_.bold) sgr.Add(seq.bold);
   if (pen.underline && !pen_.underline) sgr.Add(seq.smul);
@@ -143,7 +144,7 @@ void TerminalRenderer::SetPen(const PenStyle& pen, std::string& out) {
 }
 
 void TerminalRenderer::SetLineDrawing(bool on, std::string& out) {
-  if (profile_.charset.Utf8() || lineDrawing_ == (on ? 1 : 0)) return;
+  if (!profile_.charset.UsesLineDrawing() || lineDrawing_ == (on ? 1 : 0)) return;
   out += on ? profile_.sequences.smacs : profile_.sequences.rmacs;
   lineDrawing_ = on ? 1 : 0;
 }
@@ -210,7 +211,7 @@ void TerminalRenderer::DrawRow(const VideoMemory& video, int row, bool full, int
         Cell between = cellAt(c);
         cheap = PenFor(between) == pen_ && profile_.charset.Bytes(between.ch).size() == 1 &&
                 !(frameMonochrome_ && InvisibleOnMonochrome(between.attr)) &&
-                (profile_.charset.Utf8() || profile_.charset.LineDrawing(between.ch) == (lineDrawing_ == 1));
+                profile_.charset.LineDrawing(between.ch) == (lineDrawing_ == 1);
       }
       if (cheap)
         for (int c = cursorColumn_; c < column; ++c) DrawCell(row, c, cellAt(c), out);
@@ -278,6 +279,8 @@ void TerminalRenderer::Render(const VideoMemory& video, std::string& out) {
           break;
         }
     }
+    // The line-drawing set made the one smacs selects (a child may have changed it).
+    if (profile_.charset.UsesLineDrawing()) out += profile_.sequences.enacs;
     penKnown_ = false;
     SetPen(clearPen, out);
     out += profile_.sequences.clear;
@@ -311,7 +314,7 @@ void TerminalRenderer::Render(const VideoMemory& video, std::string& out) {
 std::string TerminalRenderer::LeaveSequence(const VideoMemory& video, int terminalRows) const {
   const TerminalSequences& seq = profile_.sequences;
   std::string out = seq.sgr0;
-  if (!profile_.charset.Utf8()) out += seq.rmacs;
+  if (profile_.charset.UsesLineDrawing()) out += seq.rmacs;
   if (profile_.cursorShapes) out += "\x1b[0 q";
   out += seq.cnorm;
   // The lowest row that shows something: the prompt goes below it, or at the

@@ -72,11 +72,12 @@ TerminalSequences TerminalSequences::FromTerminfo() {
   s.cnorm = Capability("cnorm");
   s.smacs = Capability("smacs");
   s.rmacs = Capability("rmacs");
+  s.enacs = Capability("enacs");
   s.acsc = Capability("acsc");
   s.backColorErase = tigetflag(const_cast<char*>("bce")) > 0;
   // Parameterless capabilities go out as they are, less their padding.
-  for (std::string* text :
-       {&s.clear, &s.home, &s.el, &s.sgr0, &s.bold, &s.rev, &s.smul, &s.blink, &s.civis, &s.cnorm, &s.smacs, &s.rmacs})
+  for (std::string* text : {&s.clear, &s.home, &s.el, &s.sgr0, &s.bold, &s.rev, &s.smul, &s.blink, &s.civis, &s.cnorm,
+                            &s.smacs, &s.rmacs, &s.enacs})
     *text = WithoutPadding(text->c_str());
   return s;
 }

@@ -18,6 +18,7 @@ struct TerminalSequences {
   std::string setaf, setab;  // colour by number (may be empty: no colours)
   std::string civis, cnorm;  // hide and show the cursor (may be empty)
   std::string smacs, rmacs;  // line-drawing set on and off (may be empty)
+  std::string enacs;         // makes the line-drawing set the one smacs selects (may be empty)
   std::string acsc;          // pairs of line-drawing character and the byte for it
   // Erasing fills with the current background colour.
   bool backColorErase = false;

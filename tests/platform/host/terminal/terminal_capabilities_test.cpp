@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -131,6 +132,34 @@ TEST(TerminalCapabilities, DrawingSequencesComeFromTerminfoWithoutPadding) {
   EXPECT_TRUE(vt100.profile.sequences.civis.empty());  // the cursor cannot be hidden there
   TerminalCapabilities console = CapabilitiesOf("linux");
   EXPECT_EQ(ExpandSequence(console.profile.sequences.setab, 4), "\x1b[44m");
+}
+
+TEST(TerminalCapabilities, InUtf8OnlyATerminalThatCannotRepeatTakesTheLineDrawingSet) {
+  struct Row {
+    const char* term;
+    const char* noUtf8Acs;  // NCURSES_NO_UTF8_ACS
+    bool lines;
+  };
+  const Row rows[] = {
+      {"xterm-256color", nullptr, false},  // repeats a character: UTF-8 as it is
+      {"tmux-256color", nullptr, true},   {"screen-256color", nullptr, true}, {"tmux-256color", "1", false},
+      {"tmux-256color", "0", true},       {"linux", nullptr, false},  // its UTF-8 mode mishandles the set
+  };
+  const char* before = std::setlocale(LC_CTYPE, nullptr);
+  std::string saved = before == nullptr ? "C" : before;
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  for (const Row& row : rows) {
+    ScopedEnv noUtf8Acs("NCURSES_NO_UTF8_ACS", row.noUtf8Acs);
+    TerminalCapabilities caps = CapabilitiesOf(row.term);
+    const TerminalCharset& charset = caps.profile.charset;
+    std::string what = std::string(row.term) + " " + (row.noUtf8Acs ? row.noUtf8Acs : "-");
+    EXPECT_TRUE(charset.Utf8()) << what;
+    EXPECT_EQ(charset.UsesLineDrawing(), row.lines) << what;
+    EXPECT_EQ(charset.Bytes(0xB1), row.lines ? "a" : "\xE2\x96\x92") << what;
+  }
+  // tmux's type makes its line-drawing set the one Shift Out selects.
+  EXPECT_EQ(CapabilitiesOf("tmux-256color").profile.sequences.enacs, "\x1b(B\x1b)0");
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 }  // namespace

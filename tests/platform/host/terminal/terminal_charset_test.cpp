@@ -66,6 +66,40 @@ TEST(TerminalCharset, GlyphsGoOutInTheLocalesCharacterSet) {
   EXPECT_FALSE(plain.LineDrawing(0xCD));
 }
 
+TEST(TerminalCharset, Utf8TakesTheLineDrawingSetWhereAskedForTheGlyphsItShowsAlike) {
+  struct Row {
+    const char* what;
+    uint8_t code;
+    const char* bytes;
+    bool lines;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"medium shade",      0xB1, "a",            true},
+      {"single horizontal", 0xC4, "q",            true},
+      {"single vertical",   0xB3, "x",            true},
+      {"single corner",     0xDA, "l",            true},
+      {"single cross",      0xC5, "n",            true},
+      // The set has one kind of line and one shade: the others stay UTF-8.
+      {"double horizontal", 0xCD, "\xE2\x95\x90", false},
+      {"double corner",     0xC9, "\xE2\x95\x94", false},
+      {"light shade",       0xB0, "\xE2\x96\x91", false},
+      {"full block",        0xDB, "\xE2\x96\x88", false},
+      {"letter",            'A',  "A",            false},
+  };
+  // clang-format on
+  const TerminalCharset charset = TerminalCharset::ForCodeset("UTF-8", kAcsc, true);
+  EXPECT_TRUE(charset.Utf8());
+  EXPECT_TRUE(charset.UsesLineDrawing());
+  for (const Row& row : rows) {
+    EXPECT_EQ(charset.Bytes(row.code), row.bytes) << row.what;
+    EXPECT_EQ(charset.LineDrawing(row.code), row.lines) << row.what;
+  }
+  // Not asked for, or no set: all UTF-8.
+  EXPECT_FALSE(TerminalCharset::ForCodeset("UTF-8", kAcsc).UsesLineDrawing());
+  EXPECT_FALSE(TerminalCharset::ForCodeset("UTF-8", "", true).UsesLineDrawing());
+}
+
 TEST(TerminalCharset, EveryGlyphIsOneCellAndNoByteTheCodesetLacks) {
   for (const char* codeset : {kCodesetC, kLatin1}) {
     const TerminalCharset charset = TerminalCharset::ForCodeset(codeset, kAcsc);

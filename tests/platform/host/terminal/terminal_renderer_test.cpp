@@ -31,6 +31,22 @@ VideoMemory BoxFrame() {
   return v;
 }
 
+// A terminal of tmux's kind: no repeat, no erase in colour, the line-drawing
+// set as G1 (made so by enacs) selected by Shift Out, a reset that leaves it.
+TerminalProfile WithoutRepeat() {
+  TerminalProfile profile;
+  TerminalSequences& seq = profile.sequences;
+  seq.rep.clear();
+  seq.backColorErase = false;
+  seq.sgr0 = "\x1b[m\x0f";
+  seq.smacs = "\x0e";
+  seq.rmacs = "\x0f";
+  seq.enacs = "\x1b(B\x1b)0";
+  seq.acsc = "++,,--..00``aaffgghhiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+  profile.charset = TerminalCharset::ForCodeset("UTF-8", seq.acsc, true);
+  return profile;
+}
+
 ScreenModel Draw(TerminalRenderer& renderer, const VideoMemory& video, ScreenModel model = ScreenModel()) {
   std::string out;
   renderer.Render(video, out);
@@ -128,10 +144,10 @@ TEST(TerminalRenderer, OneCellChangeRewritesThatCellOnly) {
 TEST(TerminalRenderer, ChangesDrawnOneAfterAnotherLookLikeAFreshFullDraw) {
   std::mt19937 random(1234);
   // The last run knows the terminal is 80 x 25: erasing in colour is used too.
-  for (int run = 0; run < 4; ++run) {
+  for (int run = 0; run < 5; ++run) {
     const TerminalProfile profiles[] = {TerminalProfile{16, false, false, true}, TerminalProfile{8, false, true, false},
                                         TerminalProfile{16, true, false, false},
-                                        TerminalProfile{16, false, false, false}};
+                                        TerminalProfile{16, false, false, false}, WithoutRepeat()};
     const TerminalProfile& profile = profiles[run];
     bool sized = run == 3;
     TerminalRenderer renderer(profile);
@@ -205,6 +221,43 @@ TEST(TerminalRenderer, BlanksAreErasedAndRunsRepeatedNotWrittenCellByCell) {
     EXPECT_LE(screen.glyphsWritten - 59, c.maxGlyphs) << c.what;
     EXPECT_EQ(Seen(screen.At(20, 40)), Seen(ModelCell{U' ', Pen{7, c.ansiBackdrop}})) << c.what;
   }
+}
+
+TEST(TerminalRenderer, WithoutRepeatTheShadeAndSingleLinesGoOutThroughTheLineDrawingSet) {
+  VideoMemory v(25);
+  v.Fill(Cell{0xB1, 0x07});  // the desktop's shade
+  v.PutText(1, 1, std::string(80, ' '), 0x70);
+  v.PutText(1, 3, "Menu", 0x74);
+  v.PutText(5, 10, "\xDA\xC4\xC4\xC4\xBF", 0x1E);
+  v.PutText(6, 10, "\xB3\xCD\xB0\xDB\xB3", 0x1E);
+  v.PutText(7, 10, "\xC0\xC4\xC4\xC4\xD9", 0x1F);
+  v.PutText(8, 10, "\xC3\xC4\xC5\xB4", 0x07);
+  TerminalRenderer renderer(WithoutRepeat());
+  std::string out;
+  renderer.Render(v, out);
+  // The set is made the one Shift Out selects before it is first used.
+  size_t enacs = out.find("\x1b(B\x1b)0");
+  ASSERT_NE(enacs, std::string::npos) << out;
+  EXPECT_LT(enacs, out.find('\x0e'));
+  // A row of shade: a letter a cell, inside Shift Out...Shift In.
+  EXPECT_NE(out.find("\x0e" + std::string(80, 'a')), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1b[3;1H" + std::string(80, 'a')), std::string::npos) << out;
+  for (const char* utf8 : {"▒", "─", "│", "┌", "┼"}) EXPECT_EQ(out.find(utf8), std::string::npos) << utf8;
+  EXPECT_LT(out.size(), 25u * 80 + 300) << "one byte a shade cell";
+  // The user sees what UTF-8 would show: the double line, light shade and block stay UTF-8.
+  ScreenModel screen;
+  screen.Feed(out);
+  TerminalRenderer utf8;
+  ScreenModel expected = Draw(utf8, v);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(screen.RowText(row), expected.RowText(row)) << row;
+    for (int column = 1; column <= 80; ++column)
+      ASSERT_EQ(Seen(screen.At(row, column)), Seen(expected.At(row, column))) << row << "," << column;
+  }
+  EXPECT_EQ(screen.RowText(6, 14), "▒▒▒▒▒▒▒▒▒│═░█│");
+  // Handing the terminal back leaves the set.
+  screen.Feed(renderer.LeaveSequence(v));
+  EXPECT_FALSE(screen.LineDrawing());
 }
 
 TEST(TerminalRenderer, CursorHiddenByStartLineBitFiveAndShownAgain) {

@@ -1,12 +1,14 @@
 // A small model of a terminal screen for renderer tests: it interprets the
 // few sequences the renderer may send (cursor moves, erase, SGR, cursor
-// visibility and shape) and keeps the grid a user would see. Anything else
+// visibility and shape, the line-drawing set as G0 or G1) and keeps the grid
+// a user would see. Anything else
 // it does not know fails the test, so the renderer cannot slip in bytes a
 // terminal would show as garbage.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine/cp437.h"
@@ -28,6 +30,14 @@ struct ModelCell {
 
 // What a user sees of a cell: a blank shows only its background (black and
 // the terminal's default taken alike), underline and reverse.
+// What the line-drawing set shows for a letter, as terminals draw it in UTF-8.
+inline char32_t LineDrawingGlyph(char32_t letter) {
+  static constexpr std::u32string_view kLetters = U"+,-.0`afgjklmnqtuvwxyz{|}~";
+  static constexpr std::u32string_view kGlyphs = U"→←↑↓▮◆▒°±┘┐┌└┼─├┤┴┬│≤≥π≠£·";
+  size_t at = kLetters.find(letter);
+  return at == std::u32string_view::npos ? letter : kGlyphs[at];
+}
+
 inline ModelCell Seen(ModelCell cell) {
   if (cell.glyph != U' ') return cell;
   int bg = cell.pen.bg <= 0 ? -1 : cell.pen.bg;
@@ -50,7 +60,7 @@ class ScreenModel {
       if (c == '\r' || c == '\n' || c == 0x0E || c == 0x0F) {
         if (c == '\r') column_ = 1;
         if (c == '\n') ++row_;
-        if (c == 0x0E || c == 0x0F) lineDrawing = c == 0x0E;
+        if (c == 0x0E || c == 0x0F) shifted_ = c == 0x0E;
         ++i;
         continue;
       }
@@ -62,6 +72,7 @@ class ScreenModel {
       i += length;
       ASSERT_LE(column_, 80) << "glyph written past column 80 without a cursor move";
       ASSERT_GE(row_, 1);
+      if (LineDrawing()) cp = LineDrawingGlyph(cp);
       At(row_, column_) = ModelCell{cp, pen_};
       ++column_;
       ++glyphsWritten;
@@ -80,18 +91,21 @@ class ScreenModel {
     return out;
   }
 
+  // The character set selected (Shift Out: G1, Shift In: G0) is the line-drawing one.
+  bool LineDrawing() const { return shifted_ ? g1LineDrawing_ : g0LineDrawing_; }
+
   int row_ = 1, column_ = 1;
   bool cursorVisible = true;
   int glyphsWritten = 0;
   int clears = 0;
-  bool lineDrawing = false;
 
  private:
   size_t Escape(const std::string& b, size_t i) {
     EXPECT_LT(i + 1, b.size()) << "lone Esc";
     if (i + 1 >= b.size()) return b.size();
-    if (b[i + 1] == '(' && i + 2 < b.size()) {  // a character set for G0: "0" line drawing, "B" ASCII
-      lineDrawing = b[i + 2] == '0';
+    if ((b[i + 1] == '(' || b[i + 1] == ')') && i + 2 < b.size()) {  // G0 or G1: "0" line drawing, "B" ASCII
+      EXPECT_TRUE(b[i + 2] == '0' || b[i + 2] == 'B') << "unexpected character set";
+      (b[i + 1] == '(' ? g0LineDrawing_ : g1LineDrawing_) = b[i + 2] == '0';
       return i + 3;
     }
     EXPECT_EQ(b[i + 1], '[') << "only CSI sequences expected";
@@ -167,6 +181,9 @@ class ScreenModel {
   std::vector<ModelCell> cells_;
   Pen pen_;
   char32_t lastGlyph_ = 0;
+  // Both sets ASCII until chosen otherwise, as tmux starts them.
+  bool g0LineDrawing_ = false, g1LineDrawing_ = false;
+  bool shifted_ = false;
 };
 
 }  // namespace zent::platform::testing
