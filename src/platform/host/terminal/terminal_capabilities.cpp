@@ -41,14 +41,21 @@ int64_t ReadEscDelayMs() {
   return EnvironmentSet("SSH_CONNECTION") || EnvironmentSet("SSH_TTY") ? kRemoteEscDelayMs : kEscDelayMs;
 }
 
-// NCURSES_NO_UTF8_ACS set to a number other than 0: the terminal shows no
-// line-drawing set in a UTF-8 locale.
-bool NoLineDrawingInUtf8() {
+// The terminal shows its line-drawing set in a UTF-8 locale too (terminfo
+// set up). NCURSES_NO_UTF8_ACS decides where it is set (a number other than
+// 0: it does not), as in the terminal programs; else terminfo's U8 (nonzero:
+// Unicode only, as the entries of PuTTY and the Linux console say). tmux and
+// GNU screen take the set in UTF-8 and draw it themselves, as Unicode for a
+// UTF-8 terminal, though their entries carry U8 all the same.
+bool LineDrawingInUtf8(const char* term) {
   const char* text = std::getenv("NCURSES_NO_UTF8_ACS");
-  if (text == nullptr || text[0] == '\0') return false;
-  char* end = nullptr;
-  long value = std::strtol(text, &end, 10);
-  return *end != '\0' || value != 0;
+  if (text != nullptr && text[0] != '\0') {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    return *end == '\0' && value == 0;
+  }
+  if (NameStartsWith(term, "tmux") || NameStartsWith(term, "screen")) return true;
+  return tigetnum(const_cast<char*>("U8")) <= 0;
 }
 
 }  // namespace
@@ -92,11 +99,10 @@ TerminalCapabilities ReadTerminalCapabilities(int outFd) {
   // The line-drawing set counts only where the terminal can switch to it and
   // back. A terminal that cannot repeat a character takes it in UTF-8 too
   // for the glyphs it shows alike (the desktop's shade: one byte a cell, not
-  // three), except the Linux console, whose UTF-8 mode mishandles it, and
-  // where NCURSES_NO_UTF8_ACS, the terminal programs' convention, says so.
+  // three) where it shows the set there; never the Linux console.
   const TerminalSequences& seq = caps.profile.sequences;
   bool lineDrawing = !seq.smacs.empty() && !seq.rmacs.empty();
-  bool linesInUtf8 = seq.rep.empty() && !caps.linuxConsole && !NoLineDrawingInUtf8();
+  bool linesInUtf8 = haveTerminfo && seq.rep.empty() && !caps.linuxConsole && LineDrawingInUtf8(term);
   caps.profile.charset = TerminalCharset::ForCodeset(LocaleCodeset(), lineDrawing ? seq.acsc : "", linesInUtf8);
   caps.profile.colors = colors >= 16 ? 16 : 8;
   if (!haveTerminfo) caps.profile.sequences = TerminalSequences{};

@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -135,6 +137,15 @@ TEST(TerminalCapabilities, DrawingSequencesComeFromTerminfoWithoutPadding) {
 }
 
 TEST(TerminalCapabilities, InUtf8OnlyATerminalThatCannotRepeatTakesTheLineDrawingSet) {
+  // A VT100 whose entry says (U8) that it shows no line-drawing set in UTF-8.
+  char dir[] = "/tmp/zent-terminfo-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  std::string source = std::string(dir) + "/u8.src";
+  {
+    std::ofstream out(source);
+    out << "zent-u8|a VT100 without line drawing in UTF-8,\n\tU8#1,\n\tuse=vt100,\n";
+  }
+  ASSERT_EQ(std::system(("tic -x -o " + std::string(dir) + " " + source).c_str()), 0);
   struct Row {
     const char* term;
     const char* noUtf8Acs;  // NCURSES_NO_UTF8_ACS
@@ -142,13 +153,20 @@ TEST(TerminalCapabilities, InUtf8OnlyATerminalThatCannotRepeatTakesTheLineDrawin
   };
   const Row rows[] = {
       {"xterm-256color", nullptr, false},  // repeats a character: UTF-8 as it is
-      {"tmux-256color", nullptr, true},   {"screen-256color", nullptr, true}, {"tmux-256color", "1", false},
-      {"tmux-256color", "0", true},       {"linux", nullptr, false},  // its UTF-8 mode mishandles the set
+      {"vt100", nullptr, true},
+      {"zent-u8", nullptr, false},
+      {"zent-u8", "0", true},
+      // tmux and GNU screen draw the set themselves, whatever their U8 says.
+      {"tmux-256color", nullptr, true},
+      {"screen-256color", nullptr, true},
+      {"tmux-256color", "1", false},
+      {"linux", "0", false},  // its UTF-8 mode mishandles the set
   };
   const char* before = std::setlocale(LC_CTYPE, nullptr);
   std::string saved = before == nullptr ? "C" : before;
   ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
   for (const Row& row : rows) {
+    ScopedEnv terminfo("TERMINFO", dir);
     ScopedEnv noUtf8Acs("NCURSES_NO_UTF8_ACS", row.noUtf8Acs);
     TerminalCapabilities caps = CapabilitiesOf(row.term);
     const TerminalCharset& charset = caps.profile.charset;
@@ -160,6 +178,7 @@ TEST(TerminalCapabilities, InUtf8OnlyATerminalThatCannotRepeatTakesTheLineDrawin
   // tmux's type makes its line-drawing set the one Shift Out selects.
   EXPECT_EQ(CapabilitiesOf("tmux-256color").profile.sequences.enacs, "\x1b(B\x1b)0");
   std::setlocale(LC_CTYPE, saved.c_str());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
