@@ -44,7 +44,7 @@ int64_t ReadEscDelayMs() {
 // The terminal shows its line-drawing set in a UTF-8 locale too (terminfo
 // set up). NCURSES_NO_UTF8_ACS decides where it is set (a number other than
 // 0: it does not), as in the terminal programs; else terminfo's U8 (nonzero:
-// Unicode only, as the entries of PuTTY and the Linux console say). tmux and
+// Unicode only, as the entries of mosh and the Linux console say). tmux and
 // GNU screen take the set in UTF-8 and draw it themselves, as Unicode for a
 // UTF-8 terminal, though their entries carry U8 all the same.
 bool LineDrawingInUtf8(const char* term) {

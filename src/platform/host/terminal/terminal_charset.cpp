@@ -126,7 +126,7 @@ TerminalCharset TerminalCharset::ForCodeset(std::string_view codeset, std::strin
   TerminalCharset charset;
   std::string name = Normalized(codeset);
   if (name == "utf8") {
-    for (int code = 128; linesInUtf8 && code < 256; ++code) {
+    for (int code = 0; linesInUtf8 && code < 256; ++code) {
       char line = LineDrawingFor(static_cast<uint8_t>(code));
       char byte = AcscByte(acsc, line);
       if (byte == 0 || SameGlyphInUtf8(line) != Cp437ToUnicode(static_cast<uint8_t>(code))) continue;
