@@ -140,6 +140,10 @@ TEST(TerminalCapabilities, InUtf8OnlyATerminalThatCannotRepeatTakesTheLineDrawin
   // A VT100 whose entry says (U8) that it shows no line-drawing set in UTF-8.
   char dir[] = "/tmp/zent-terminfo-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
+  struct RemoveAtEnd {
+    const char* path;
+    ~RemoveAtEnd() { std::filesystem::remove_all(path); }
+  } removeAtEnd{dir};
   std::string source = std::string(dir) + "/u8.src";
   {
     std::ofstream out(source);
@@ -178,7 +182,6 @@ TEST(TerminalCapabilities, InUtf8OnlyATerminalThatCannotRepeatTakesTheLineDrawin
   // tmux's type makes its line-drawing set the one Shift Out selects.
   EXPECT_EQ(CapabilitiesOf("tmux-256color").profile.sequences.enacs, "\x1b(B\x1b)0");
   std::setlocale(LC_CTYPE, saved.c_str());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
