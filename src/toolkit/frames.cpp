@@ -5,6 +5,7 @@
 
 #include "platform/machine/machine.h"
 #include "toolkit/console.h"
+#include "toolkit/scoped_state.h"
 
 namespace zent::toolkit {
 
@@ -63,6 +64,9 @@ void Explode(int left, int top, int right, int bottom, uint8_t style, uint8_t fr
   int steps = std::max({1, (halfWidth + 2) / 3, halfHeight});
   int centreColumn = left + halfWidth;
   int centreRow = top + halfHeight;
+  // The growing boxes are shown at every step; a cursor left where the
+  // caller had it would blink over them (the opened window places its own).
+  HiddenCursor hidden;
   for (int step = 1; step < steps; ++step) {
     int l = centreColumn - (centreColumn - left) * step / steps;
     int r = centreColumn + (right - centreColumn) * step / steps;

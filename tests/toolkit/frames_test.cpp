@@ -134,6 +134,16 @@ TEST(Frames, ExplodingBoxTakesTimeAndEndsLikeThePlainOne) {
   EXPECT_EQ(exploded.video().Cells(), plain.video().Cells());
 }
 
+TEST(Frames, NoCursorShowsOverTheGrowingBoxesAndItsShapeComesBack) {
+  ScriptedRun run;
+  const uint16_t shape = run.video().cursorShape;
+  ASSERT_TRUE(run.video().CursorVisible());
+  DrawBox(20, 5, 60, 15, 0x44, " Title ", 0x1E, 0x17);
+  EXPECT_GT(run.script().Presents(), 2);
+  EXPECT_EQ(run.script().PresentsWithCursor(), 0);
+  EXPECT_EQ(run.video().cursorShape, shape);
+}
+
 TEST(Frames, FramelessExplodingWindowBlanksTheScreen) {
   ScriptedRun run;
   run.video().Fill({'#', 0x1E});

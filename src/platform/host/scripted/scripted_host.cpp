@@ -56,6 +56,7 @@ ScriptedHost& ScriptedHost::Wait(int64_t ms) {
 
 void ScriptedHost::Present(const VideoMemory& video) {
   ++presents_;
+  if (video.CursorVisible()) ++presentsWithCursor_;
   shown_.clear();
   for (int r = 1; r <= video.Rows(); ++r) shown_ += video.RowText(r) + "\n";
   if (!recordFrames_) return;

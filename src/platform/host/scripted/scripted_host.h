@@ -51,6 +51,8 @@ class ScriptedHost : public Host {
   int Bells() const { return bells_; }
   // How many times the machine presented the screen.
   int Presents() const { return presents_; }
+  // How many of those showed the text cursor.
+  int PresentsWithCursor() const { return presentsWithCursor_; }
   // Every frame shown (one text row per line), kept when recording is on.
   void RecordFrames(bool on) { recordFrames_ = on; }
   const std::vector<std::string>& Frames() const { return frames_; }
@@ -100,6 +102,7 @@ class ScriptedHost : public Host {
   std::vector<RecordedTone> tones_;
   int bells_ = 0;
   int presents_ = 0;
+  int presentsWithCursor_ = 0;
   bool recordFrames_ = true;
   bool armed_ = false;  // the program waits for input: the next item may be taken
   std::vector<std::string> frames_;
