@@ -1,7 +1,9 @@
 // zent on a pseudo-terminal of 80 x 25 beside references measured in the
 // same run: a plain ncurses program with a screen of the same make
 // (zent_reference_curses), and the file managers mc and nnn where they are
-// installed (skipped where not). For each, under two terminal types, the counters
+// installed (skipped where not). For each, under four terminal types (one
+// that can repeat a character, three that cannot, one of them of eight
+// colours, where leaving bold takes a full reset), the counters
 // give what a slow link pays and what an idle program costs:
 //   wakeups_per_s  how often the program woke while idle on its main screen
 //                  (voluntary context switches of the process over 5 seconds),
@@ -128,7 +130,7 @@ constexpr Subject kSubjects[] = {
     {"/usr/bin/nnn", nullptr, nullptr, nullptr, nullptr},
 };
 // clang-format on
-constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color"};
+constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color", "screen-256color", "screen"};
 
 void BM_TerminalSession(benchmark::State& state) {
   const Subject& subject = kSubjects[state.range(0)];
@@ -171,7 +173,7 @@ void BM_TerminalSession(benchmark::State& state) {
   state.SetLabel(fs::path(subject.program).filename().string() + " " + term);
 }
 BENCHMARK(BM_TerminalSession)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}})
     ->ArgNames({"program", "term"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
