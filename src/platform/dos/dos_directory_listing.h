@@ -19,7 +19,6 @@
 #include "platform/dos/dos_given_names.h"
 #include "platform/dos/dos_name_index.h"
 #include "platform/dos/dos_short_name.h"
-#include "platform/dos/dos_wildcard.h"
 
 namespace zent::platform {
 
@@ -43,8 +42,7 @@ class KeptName {
 struct ListingEntry {
   // "." and ".." for the two links, else kept by the directory's given names.
   KeptName hostName;
-  ShortName dosName;     // upper-case 8.3 name or alias
-  doswild::FcbName fcb;  // dosName in FCB form, for matching searches
+  ShortName dosName;  // upper-case 8.3 name or alias
 };
 
 // What a name component means in one directory.
@@ -89,9 +87,14 @@ class DirectoryListing {
 
   std::shared_ptr<const GivenNames> given_;  // holds the entries' host names
   std::vector<ListingEntry> entries_;
-  // Indexes into entries_ by DOS name and by host name.
+  // Makes the index by host name, once.
+  void IndexHostNames() const;
+
+  // Indexes into entries_ by DOS name and, made on the first lookup that
+  // needs it, by host name.
   NameIndex byDosName_;
-  NameIndex byHostName_;
+  mutable NameIndex byHostName_;
+  mutable bool hostNamesIndexed_ = false;
   // Upper-cased CP437 host names, made on the first lookup that needs them.
   mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
   mutable bool upperHostReady_ = false;

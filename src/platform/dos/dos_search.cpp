@@ -95,7 +95,7 @@ size_t SearchCandidates(const SearchState& search) {
 const ListingEntry* SearchCandidate(const SearchState& search, size_t i) {
   if (search.plainName) return search.picked[i];
   const ListingEntry& entry = search.listing->Entries()[i];
-  return doswild::FcbMatches(search.pattern, entry.fcb) ? &entry : nullptr;
+  return doswild::FcbMatches(search.pattern, doswild::NameToFcb(entry.dosName)) ? &entry : nullptr;
 }
 
 bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, XattrSupport& xattrs, EntryFacts& facts) {
