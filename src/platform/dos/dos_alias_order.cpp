@@ -8,11 +8,14 @@ namespace {
 
 using NameOf = std::function<std::string_view(uint32_t)>;
 
+// The alias prefix while the items are grouped by it, then 8 bytes of the
+// host name from the run's depth on.
 struct Key {
-  uint64_t prefix;  // the alias prefix
-  uint64_t host;    // 8 bytes of the host name from the run's depth on
+  uint64_t bytes;
   uint32_t item;
 };
+
+bool operator<(const Key& a, const Key& b) { return a.bytes < b.bytes; }
 
 // Eight bytes of a name from `at` on as one number that compares as they do
 // (zeros past its end, so that a shorter name comes first).
@@ -30,9 +33,9 @@ void SortRun(Key* begin, Key* end, size_t depth, const NameOf& hostOf);
 void SortTies(Key* begin, Key* end, size_t depth, const NameOf& hostOf) {
   for (Key* run = begin; run != end;) {
     Key* next = run + 1;
-    while (next != end && next->prefix == run->prefix && next->host == run->host) ++next;
+    while (next != end && next->bytes == run->bytes) ++next;
     // A key ending in a zero byte holds the ends of its names: they are ordered.
-    if (next - run > 1 && (run->host & 0xFF) != 0) SortRun(run, next, depth, hostOf);
+    if (next - run > 1 && (run->bytes & 0xFF) != 0) SortRun(run, next, depth, hostOf);
     run = next;
   }
 }
@@ -49,8 +52,8 @@ void SortRun(Key* begin, Key* end, size_t depth, const NameOf& hostOf) {
     common = at;
   }
   depth = std::max(depth, common);
-  for (Key* key = begin; key != end; ++key) key->host = BytesAt(hostOf(key->item), depth);
-  std::sort(begin, end, [](const Key& a, const Key& b) { return a.host < b.host; });
+  for (Key* key = begin; key != end; ++key) key->bytes = BytesAt(hostOf(key->item), depth);
+  std::sort(begin, end);
   SortTies(begin, end, depth + 8, hostOf);
 }
 
@@ -60,11 +63,18 @@ std::vector<uint32_t> AliasOrder(size_t count, const NameOf& prefixOf, const Nam
   std::vector<Key> keys(count);
   for (size_t i = 0; i < count; ++i) {
     auto item = static_cast<uint32_t>(i);
-    keys[i] = {BytesAt(prefixOf(item), 0), BytesAt(hostOf(item), 0), item};
+    keys[i] = {BytesAt(prefixOf(item), 0), item};
   }
-  std::sort(keys.begin(), keys.end(),
-            [](const Key& a, const Key& b) { return a.prefix != b.prefix ? a.prefix < b.prefix : a.host < b.host; });
-  SortTies(keys.data(), keys.data() + keys.size(), 8, hostOf);
+  std::sort(keys.begin(), keys.end());
+  // Each prefix's items, then by host name.
+  for (auto group = keys.begin(); group != keys.end();) {
+    auto next = group + 1;
+    while (next != keys.end() && next->bytes == group->bytes) ++next;
+    for (auto key = group; key != next; ++key) key->bytes = BytesAt(hostOf(key->item), 0);
+    std::sort(group, next);
+    SortTies(&*group, &*group + (next - group), 8, hostOf);
+    group = next;
+  }
   std::vector<uint32_t> order(count);
   for (size_t i = 0; i < count; ++i) order[i] = keys[i].item;
   return order;

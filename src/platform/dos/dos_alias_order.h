@@ -15,7 +15,8 @@ namespace zent::platform {
 
 // Items 0..count-1 in that order; prefixOf(i) is item i's alias prefix (at
 // most 8 bytes, none of them zero), hostOf(i) its host name (no zero byte;
-// no two items share one).
+// no two items share one). Each prefix is read before prefixOf is called
+// again.
 std::vector<uint32_t> AliasOrder(size_t count, const std::function<std::string_view(uint32_t)>& prefixOf,
                                  const std::function<std::string_view(uint32_t)>& hostOf);
 

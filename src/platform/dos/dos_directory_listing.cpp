@@ -36,6 +36,14 @@ bool IsAscii(std::string_view name) {
   return true;
 }
 
+// The parts of a host name's alias, made of its upper-case CP437 form; an
+// ASCII name's alias takes its characters upper-cased as they come.
+dosname::AliasParts AliasPartsOf(std::string_view hostName) {
+  if (IsAscii(hostName)) return dosname::MakeAliasParts(hostName);
+  bool exact = false;
+  return dosname::MakeAliasParts(dosname::UpperCase(dosname::HostToCp437(hostName, exact)));
+}
+
 bool IsEntry(DIR* dir, const dirent* entry) {
   if (entry->d_type == DT_REG || entry->d_type == DT_DIR) return true;
   if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
@@ -155,39 +163,36 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
   // Last the aliases, numbered within each prefix in the sorted order of the
   // host names, on from the last number the prefix was given in the run and
   // past every name in use now or given before.
-  std::vector<dosname::AliasParts> parts(needAlias.size());
-  for (size_t a = 0; a < needAlias.size(); ++a) {
-    std::string_view form = upper[needAlias[a]];
-    std::string_view hostName = hostOf(fresh[needAlias[a]]);
-    bool exact = false;
-    // An ASCII name's alias takes its characters upper-cased as they come.
-    if (!form.empty()) parts[a] = dosname::MakeAliasParts(form);
-    else if (IsAscii(hostName)) parts[a] = dosname::MakeAliasParts(hostName);
-    else parts[a] = dosname::MakeAliasParts(dosname::UpperCase(dosname::HostToCp437(hostName, exact)));
-  }
+  std::string prefixHold;
+  // The parts are made again where they are needed rather than held, as a
+  // million of them would take 11 MB.
   std::vector<ShortName>().swap(upper);
   std::vector<uint32_t> order = AliasOrder(
-      needAlias.size(), [&](uint32_t a) { return parts[a].Prefix(); },
+      needAlias.size(),
+      [&](uint32_t a) {
+        dosname::AliasParts parts = AliasPartsOf(hostOf(fresh[needAlias[a]]));
+        return std::string_view(prefixHold.assign(parts.Prefix()));
+      },
       [&](uint32_t a) { return hostOf(fresh[needAlias[a]]); });
   // The sorted order holds each prefix's aliases together: its number is
   // looked up once.
-  std::string_view lastPrefix;
+  std::string lastPrefix;
   uint32_t* lastNumber = nullptr;
   for (uint32_t a : order) {
-    if (lastNumber == nullptr || parts[a].Prefix() != lastPrefix) {
-      lastPrefix = parts[a].Prefix();
-      lastNumber = &given.LastNumber(std::string(lastPrefix));
+    uint32_t index = fresh[needAlias[a]];
+    dosname::AliasParts parts = AliasPartsOf(entries_[index].hostName);
+    if (lastNumber == nullptr || parts.Prefix() != lastPrefix) {
+      lastPrefix = parts.Prefix();
+      lastNumber = &given.LastNumber(lastPrefix);
     }
     uint32_t& number = *lastNumber;
-    uint32_t index = fresh[needAlias[a]];
     ShortName& dosName = entries_[index].dosName;
     // The next number whose alias no entry holds and no host name held in the run.
     do {
-      dosName = dosname::ComposeAlias(parts[a], ++number);
+      dosName = dosname::ComposeAlias(parts, ++number);
     } while ((givenBefore && !given.HolderOf(dosName).empty()) || !byDosName_.Insert(index, dosName, DosNameOf()));
   }
   std::vector<uint32_t>().swap(order);
-  std::vector<dosname::AliasParts>().swap(parts);
   std::vector<uint32_t>().swap(needAlias);
   given.Reserve(fresh.size());
   for (uint32_t index : fresh) given.Give(hostOf(index), entries_[index].dosName);
