@@ -53,13 +53,13 @@ bool IsEntry(DIR* dir, const dirent* entry) {
 
 }  // namespace
 
-std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
-                                                               const std::shared_ptr<GivenNames>& given) {
+std::shared_ptr<DirectoryListing> DirectoryListing::ReadHostNames(const std::string& hostDir, bool isRoot,
+                                                                  const std::shared_ptr<GivenNames>& given) {
   DIR* dir = HostOpenDir(hostDir);
   if (dir == nullptr) return nullptr;
   // The names go straight into the given names (a name given before is not
   // kept twice), so that a large directory's names are held once only.
-  std::vector<std::string_view> names;
+  std::vector<const char*> names;
   bool givenBefore = given->Count() != 0;
   errno = 0;
   while (dirent* entry = readdir(dir)) {
@@ -71,7 +71,7 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
     }
     std::string_view hostName(name);
     std::string_view kept = givenBefore ? given->Of(hostName).hostName : std::string_view();
-    names.push_back(kept.empty() ? given->Keep(hostName) : kept);
+    names.push_back((kept.empty() ? given->Keep(hostName) : kept).data());
   }
   int readError = errno;
   closedir(dir);
@@ -81,35 +81,46 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
   }
   auto listing = std::make_shared<DirectoryListing>();
   listing->given_ = given;
-  listing->AssignNames(std::move(names), isRoot, *given);
-  // The naming's scratch memory, tens of MB for a million names, goes back
-  // to the system rather than staying with the process as free heap.
-  if (listing->entries_.size() >= kTrimAfterEntries) malloc_trim(0);
-  return listing;
-}
-
-void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given) {
-  size_t links = isRoot ? 0 : 2;
-  entries_.resize(links + hostNames.size());
-  byDosName_.Reserve(entries_.size(), DosNameOf());
+  listing->links_ = isRoot ? 0 : 2;
+  listing->entries_.resize(listing->links_ + names.size());
   if (!isRoot) {
     for (const char* link : {".", ".."}) {
-      ListingEntry& entry = entries_[link[1] == 0 ? 0 : 1];
+      ListingEntry& entry = listing->entries_[link[1] == 0 ? 0 : 1];
       entry.hostName = link;
       entry.dosName = link;
     }
   }
+  for (size_t i = 0; i < names.size(); ++i) listing->entries_[listing->links_ + i].hostName = names[i];
+  return listing;
+}
+
+void DirectoryListing::Name() {
+  AssignNames(*given_);
+  // The naming's scratch memory, tens of MB for a million names, goes back
+  // to the system rather than staying with the process as free heap.
+  if (entries_.size() >= kTrimAfterEntries) malloc_trim(0);
+}
+
+std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
+                                                               const std::shared_ptr<GivenNames>& given) {
+  auto listing = ReadHostNames(hostDir, isRoot, given);
+  if (listing) listing->Name();
+  return listing;
+}
+
+void DirectoryListing::AssignNames(GivenNames& given) {
+  size_t links = links_;
+  byDosName_.Reserve(entries_.size(), DosNameOf());
 
   // First: host names that were given a name earlier in the run keep it.
   // A store that gave out none yet (the directory's first reading) is not asked.
   bool givenBefore = given.Count() != 0;
   std::vector<uint32_t> fresh;
-  fresh.reserve(givenBefore ? 0 : hostNames.size());
-  for (size_t i = 0; i < hostNames.size(); ++i) {
-    uint32_t index = static_cast<uint32_t>(links + i);
+  fresh.reserve(givenBefore ? 0 : entries_.size() - links);
+  for (size_t i = links; i < entries_.size(); ++i) {
+    auto index = static_cast<uint32_t>(i);
     ListingEntry& entry = entries_[index];
-    entry.hostName = hostNames[i];
-    std::string_view keptName = givenBefore ? given.NameOf(hostNames[i]) : std::string_view();
+    std::string_view keptName = givenBefore ? given.NameOf(entry.hostName) : std::string_view();
     if (!keptName.empty() && byDosName_.Find(keptName, DosNameOf()) == NameIndex::kNone) {
       entry.dosName = keptName;
       byDosName_.Insert(index, entry.dosName, DosNameOf());
@@ -117,7 +128,6 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
       fresh.push_back(index);
     }
   }
-  std::vector<std::string_view>().swap(hostNames);
   auto hostOf = [this](uint32_t i) -> std::string_view { return entries_[i].hostName; };
 
   // Then new host names that are valid 8.3 once upper-cased: shown as they
@@ -270,13 +280,21 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
 }
 
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
+  PendingListing pending;
+  auto listing = Begin(hostDir, isRoot, pending);
+  if (listing || !pending.Ready()) return listing;
+  return Finish(pending);
+}
+
+std::shared_ptr<const DirectoryListing> ListingCache::Begin(const std::string& hostDir, bool isRoot,
+                                                            PendingListing& pending) {
   struct stat info {};
   if (HostStat(hostDir, info) != 0) return nullptr;
   if (!S_ISDIR(info.st_mode)) {
     errno = ENOTDIR;
     return nullptr;
   }
-  Key key{info.st_dev, info.st_ino, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim), info.st_size};
+  ListingKey key{info.st_dev, info.st_ino, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim), info.st_size};
   ++useClock_;
   auto slot = std::find_if(slots_.begin(), slots_.end(),
                            [&](const Slot& s) { return s.hostDir == hostDir && s.isRoot == isRoot; });
@@ -286,8 +304,19 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
   }
   std::shared_ptr<GivenNames>& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
   if (!given) given = std::make_shared<GivenNames>();
-  auto listing = DirectoryListing::Read(hostDir, isRoot, given);
-  if (!listing) return nullptr;
+  pending.listing_ = DirectoryListing::ReadHostNames(hostDir, isRoot, given);
+  if (!pending.listing_) return nullptr;
+  pending.hostDir_ = hostDir;
+  pending.isRoot_ = isRoot;
+  pending.key_ = key;
+  return nullptr;
+}
+
+std::shared_ptr<const DirectoryListing> ListingCache::Finish(const PendingListing& pending) {
+  pending.listing_->Name();
+  std::shared_ptr<const DirectoryListing> listing = pending.listing_;
+  auto slot = std::find_if(slots_.begin(), slots_.end(),
+                           [&](const Slot& s) { return s.hostDir == pending.hostDir_ && s.isRoot == pending.isRoot_; });
   if (slot == slots_.end()) {
     if (slots_.size() < kCachedDirectories) {
       slot = slots_.emplace(slots_.end());
@@ -296,8 +325,9 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
                               [](const Slot& a, const Slot& b) { return a.lastUse < b.lastUse; });
     }
   }
-  slot->hostDir = hostDir;
-  slot->isRoot = isRoot;
+  const ListingKey& key = pending.key_;
+  slot->hostDir = pending.hostDir_;
+  slot->isRoot = pending.isRoot_;
   slot->key = key;
   slot->trusted = std::max(key.modifiedNs, key.changedNs) < NowNs() - trustAfterNs_;
   slot->lastUse = useClock_;

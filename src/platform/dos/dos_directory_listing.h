@@ -31,6 +31,10 @@ class KeptName {
     text_ = name.data();
     return *this;
   }
+  KeptName& operator=(const char* name) {
+    text_ = name;
+    return *this;
+  }
   operator std::string_view() const { return text_ == nullptr ? std::string_view() : std::string_view(text_); }
   std::string_view View() const { return *this; }
   const char* data() const { return text_; }
@@ -62,6 +66,13 @@ class DirectoryListing {
   // cannot be read (errno tells why).
   static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot,
                                                       const std::shared_ptr<GivenNames>& given);
+  // The same in two steps: a listing of a directory's host names, kept in
+  // `given` (nullptr when it cannot be read: errno tells why), then its DOS
+  // names made in place. Until then only the entries' host names may be
+  // read, from any thread: the naming writes nothing else.
+  static std::shared_ptr<DirectoryListing> ReadHostNames(const std::string& hostDir, bool isRoot,
+                                                         const std::shared_ptr<GivenNames>& given);
+  void Name();
 
   const std::vector<ListingEntry>& Entries() const { return entries_; }
   // The rule every service that takes a name follows: the entry whose DOS
@@ -76,7 +87,7 @@ class DirectoryListing {
 
  private:
   // The host names are kept by `given` already.
-  void AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given);
+  void AssignNames(GivenNames& given);
 
   auto DosNameOf() const {
     return [this](uint32_t i) -> std::string_view { return entries_[i].dosName; };
@@ -85,7 +96,8 @@ class DirectoryListing {
     return [this](uint32_t i) -> std::string_view { return entries_[i].hostName.View(); };
   }
 
-  std::shared_ptr<const GivenNames> given_;  // holds the entries' host names
+  std::shared_ptr<GivenNames> given_;  // holds the entries' host names
+  size_t links_ = 0;                   // "." and "..", first
   std::vector<ListingEntry> entries_;
   // Makes the index by host name, once.
   void IndexHostNames() const;
@@ -100,10 +112,46 @@ class DirectoryListing {
   mutable bool upperHostReady_ = false;
 };
 
+// What a listing is cached under: the directory's identity, change times and size.
+struct ListingKey {
+  dev_t device = 0;
+  ino_t inode = 0;
+  int64_t modifiedNs = 0;
+  int64_t changedNs = 0;
+  off_t size = 0;
+  bool operator==(const ListingKey&) const = default;
+};
+
+// A directory whose names have been read and are not named yet, so that its
+// entries can be looked up while the names are made (ListingCache::Begin).
+class PendingListing {
+ public:
+  // Whether names were read.
+  bool Ready() const { return listing_ != nullptr; }
+  // The entries the listing will hold, the links first, in its order.
+  size_t Count() const { return listing_->Entries().size(); }
+  // Entry i's host name, followed by a zero byte; safe on any thread while
+  // the names are made.
+  const char* HostName(size_t i) const { return listing_->Entries()[i].hostName.data(); }
+
+ private:
+  friend class ListingCache;
+  std::string hostDir_;
+  bool isRoot_ = false;
+  ListingKey key_;
+  std::shared_ptr<DirectoryListing> listing_;
+};
+
 class ListingCache {
  public:
   // The current listing of a directory; nullptr when it cannot be read.
   std::shared_ptr<const DirectoryListing> Get(const std::string& hostDir, bool isRoot);
+  // The same in two steps: the cached listing where it can be trusted, else
+  // nullptr with the directory's names read into `pending` (not ready when
+  // it cannot be read: errno tells why); then Finish names them, caches the
+  // listing and gives it.
+  std::shared_ptr<const DirectoryListing> Begin(const std::string& hostDir, bool isRoot, PendingListing& pending);
+  std::shared_ptr<const DirectoryListing> Finish(const PendingListing& pending);
   void Clear() { slots_.clear(); }
   // The host name a name component reaches in a directory, told without
   // reading the directory where the name rule leaves no choice: the host
@@ -119,18 +167,10 @@ class ListingCache {
   void SetTrustMargin(int64_t nanoseconds) { trustAfterNs_ = nanoseconds; }
 
  private:
-  struct Key {
-    dev_t device = 0;
-    ino_t inode = 0;
-    int64_t modifiedNs = 0;
-    int64_t changedNs = 0;
-    off_t size = 0;
-    bool operator==(const Key&) const = default;
-  };
   struct Slot {
     std::string hostDir;
     bool isRoot = false;
-    Key key;
+    ListingKey key;
     bool trusted = false;
     uint64_t lastUse = 0;
     std::shared_ptr<const DirectoryListing> listing;

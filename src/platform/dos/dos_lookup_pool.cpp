@@ -43,8 +43,8 @@ struct Slot {
 
 class PoolRun {
  public:
-  PoolRun(size_t count, const LookupPool::LookUp& lookUp)
-      : count_(count), lookUp_(lookUp), slots_(std::make_unique<Slot[]>(LookupPool::kWindow)) {
+  PoolRun(size_t count, const LookupPool::LookUp& lookUp, size_t window)
+      : count_(count), window_(window), lookUp_(lookUp), slots_(std::make_unique<Slot[]>(window)) {
     threads_.reserve(LookupPool::kMaxThreads);
   }
   PoolRun(const PoolRun&) = delete;
@@ -70,7 +70,7 @@ class PoolRun {
 
   bool Consume(const LookupPool::Consume& consume) {
     for (size_t i = 0; i < count_; ++i) {
-      Slot& slot = slots_[i % LookupPool::kWindow];
+      Slot& slot = slots_[i % window_];
       while (slot.ready.load(std::memory_order_acquire) != i + 1) {
         Publish(i);
         // The threads wait on the file system: more of them keep more calls on their way.
@@ -98,15 +98,14 @@ class PoolRun {
       if (begin >= count_ || stop_.load()) return;
       size_t end = std::min(begin + kBatch, count_);
       // Room in the ring: the entries it held there have been taken.
-      for (size_t consumed = consumed_.load(std::memory_order_acquire);
-           consumed + LookupPool::kWindow < end && !stop_.load();
+      for (size_t consumed = consumed_.load(std::memory_order_acquire); consumed + window_ < end && !stop_.load();
            consumed = consumed_.load(std::memory_order_acquire)) {
         consumed_.wait(consumed);
       }
       if (stop_.load()) return;
       long switches = VoluntarySwitches();
       for (size_t i = begin; i < end; ++i) {
-        Slot& slot = slots_[i % LookupPool::kWindow];
+        Slot& slot = slots_[i % window_];
         slot.found = lookUp_(i, slot.facts);
         slot.ready.store(i + 1, std::memory_order_release);
       }
@@ -117,6 +116,7 @@ class PoolRun {
   }
 
   const size_t count_;
+  const size_t window_;
   const LookupPool::LookUp& lookUp_;
   std::unique_ptr<Slot[]> slots_;
   std::vector<std::thread> threads_;
@@ -137,11 +137,20 @@ bool LookUpAlone(size_t count, const LookupPool::LookUp& lookUp, const LookupPoo
 }  // namespace
 
 bool LookupPool::Run(size_t count, const LookUp& lookUp, const Consume& consume) {
-  if (count < kAloneBelow) return LookUpAlone(count, lookUp, consume);
-  PoolRun run(count, lookUp);
+  return Run(count, lookUp, consume, {}, kWindow);
+}
+
+bool LookupPool::Run(size_t count, const LookUp& lookUp, const Consume& consume, const std::function<void()>& prepare,
+                     size_t window) {
+  if (count < kAloneBelow) {
+    if (prepare) prepare();
+    return LookUpAlone(count, lookUp, consume);
+  }
+  PoolRun run(count, lookUp, std::max(window, kWindow));
   size_t threads = std::clamp<size_t>(UsableCores(), 2, kMaxThreads);
   while (run.Threads() < threads && run.AddThread()) {
   }
+  if (prepare) prepare();
   if (run.Threads() == 0) return LookUpAlone(count, lookUp, consume);
   return run.Consume(consume);
 }
