@@ -44,7 +44,11 @@ struct Slot {
 class PoolRun {
  public:
   PoolRun(size_t count, const LookupPool::LookUp& lookUp, size_t window)
-      : count_(count), window_(window), lookUp_(lookUp), slots_(std::make_unique<Slot[]>(window)) {
+      : count_(count),
+        window_(window),
+        wakeStep_(std::max(kBatch, window / 8 / kBatch * kBatch)),
+        lookUp_(lookUp),
+        slots_(std::make_unique<Slot[]>(window)) {
     threads_.reserve(LookupPool::kMaxThreads);
   }
   PoolRun(const PoolRun&) = delete;
@@ -80,15 +84,19 @@ class PoolRun {
         progress_.wait(progress);
       }
       if (slot.found && !consume(i, slot.facts)) return false;
-      if ((i + 1) % kBatch == 0) Publish(i + 1);
+      // Room for the threads as the entries are taken; they are woken in
+      // steps of an eighth of the ring (or when this thread waits), as waking
+      // every thread for each batch would keep the cores busy switching.
+      if ((i + 1) % kBatch == 0) Publish(i + 1, (i + 1) % wakeStep_ == 0);
     }
     return true;
   }
 
  private:
-  void Publish(size_t consumed) {
-    if (consumed_.load(std::memory_order_relaxed) == consumed) return;
-    consumed_.store(consumed, std::memory_order_release);
+  void Publish(size_t consumed, bool wake = true) {
+    if (consumed_.load(std::memory_order_relaxed) != consumed) consumed_.store(consumed, std::memory_order_release);
+    if (!wake || woken_ == consumed) return;
+    woken_ = consumed;
     consumed_.notify_all();
   }
 
@@ -117,11 +125,13 @@ class PoolRun {
 
   const size_t count_;
   const size_t window_;
+  const size_t wakeStep_;  // a multiple of kBatch
   const LookupPool::LookUp& lookUp_;
   std::unique_ptr<Slot[]> slots_;
   std::vector<std::thread> threads_;
   std::atomic<size_t> next_{0};      // the first entry no thread has taken
   std::atomic<size_t> consumed_{0};  // the entries the caller has taken, published
+  size_t woken_ = 0;                 // consumed_ when the threads were last woken (the caller's own)
   std::atomic<uint64_t> progress_{0};
   std::atomic<bool> waiting_{false};
   std::atomic<bool> stop_{false};
