@@ -28,8 +28,6 @@ int64_t NowNs() {
   return Nanoseconds(now);
 }
 
-// Only regular files and directories are entries (a link counts as what it
-// leads to): a FIFO, socket or device is never listed, so nothing opens one.
 bool IsAscii(std::string_view name) {
   for (char c : name)
     if (static_cast<uint8_t>(c) >= 0x80) return false;
@@ -44,6 +42,8 @@ dosname::AliasParts AliasPartsOf(std::string_view hostName) {
   return dosname::MakeAliasParts(dosname::UpperCase(dosname::HostToCp437(hostName, exact)));
 }
 
+// Only regular files and directories are entries (a link counts as what it
+// leads to): a FIFO, socket or device is never listed, so nothing opens one.
 bool IsEntry(DIR* dir, const dirent* entry) {
   if (entry->d_type == DT_REG || entry->d_type == DT_DIR) return true;
   if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
@@ -173,10 +173,10 @@ void DirectoryListing::AssignNames(GivenNames& given) {
   // Last the aliases, numbered within each prefix in the sorted order of the
   // host names, on from the last number the prefix was given in the run and
   // past every name in use now or given before.
-  std::string prefixHold;
   // The parts are made again where they are needed rather than held, as a
   // million of them would take 11 MB.
   std::vector<ShortName>().swap(upper);
+  std::string prefixHold;
   std::vector<uint32_t> order = AliasOrder(
       needAlias.size(),
       [&](uint32_t a) {
@@ -213,10 +213,8 @@ void DirectoryListing::IndexHostNames() const {
   hostNamesIndexed_ = true;
   byHostName_.Reserve(entries_.size(), HostNameOf());
   // The two links are no host entries.
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    std::string_view name = entries_[i].hostName;
-    if (name != "." && name != "..") byHostName_.Insert(static_cast<uint32_t>(i), name, HostNameOf());
-  }
+  for (size_t i = links_; i < entries_.size(); ++i)
+    byHostName_.Insert(static_cast<uint32_t>(i), entries_[i].hostName, HostNameOf());
 }
 
 NameMatch DirectoryListing::Match(std::string_view component) const {

@@ -88,6 +88,8 @@ class DirectoryListing {
  private:
   // The host names are kept by `given` already.
   void AssignNames(GivenNames& given);
+  // Makes the index by host name, once.
+  void IndexHostNames() const;
 
   auto DosNameOf() const {
     return [this](uint32_t i) -> std::string_view { return entries_[i].dosName; };
@@ -99,9 +101,6 @@ class DirectoryListing {
   std::shared_ptr<GivenNames> given_;  // holds the entries' host names
   size_t links_ = 0;                   // "." and "..", first
   std::vector<ListingEntry> entries_;
-  // Makes the index by host name, once.
-  void IndexHostNames() const;
-
   // Indexes into entries_ by DOS name and, made on the first lookup that
   // needs it, by host name.
   NameIndex byDosName_;

@@ -59,10 +59,6 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
   return doserr::kNoMoreFiles;
 }
 
-}  // namespace
-
-namespace {
-
 // A pattern that every name matches ("*.*", "*", "????????.???").
 bool MatchesEverything(const doswild::FcbName& pattern) {
   return std::all_of(pattern.begin(), pattern.end(), [](char c) { return c == '?'; });
