@@ -14,9 +14,13 @@ inline std::string MemoryHelper() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zent_list_memory_child").string();
 }
 
-// The peak resident set of a command in bytes, measured by the helper; -1 when it failed.
-inline double PeakOf(const std::string& command) {
-  std::FILE* pipe = popen((MemoryHelper() + " peak " + command).c_str(), "r");
+// The peak resident set of a command in bytes, measured by the helper; -1
+// when it failed. With a marker (quoted for the shell), the command runs in
+// a pseudo-terminal until its output shows the marker.
+inline double PeakOf(const std::string& command, const std::string& shownMarker = "") {
+  std::string how =
+      shownMarker.empty() ? std::string(" peak ") : std::string(" shown ").append(shownMarker).append(" ");
+  std::FILE* pipe = popen((MemoryHelper() + how + command).c_str(), "r");
   if (pipe == nullptr) return -1;
   long long peak = -1;
   if (std::fscanf(pipe, "%lld", &peak) != 1) peak = -1;

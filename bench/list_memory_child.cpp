@@ -4,10 +4,18 @@
 //                   held at least one entry.
 //   peak CMD ARG... runs CMD with its output thrown away and prints its peak
 //                   resident set in bytes (-1 when it failed).
+//   shown MARKER CMD ARG...
+//                   runs CMD in an 80x25 pseudo-terminal until its output
+//                   shows MARKER (a full-screen program's list drawn), ends
+//                   it and prints its peak resident set (-1 when MARKER never
+//                   showed within two minutes).
 // A child's peak as the kernel reports it starts from its parent's resident
 // set at the fork, so the benchmark, whose own set is large, measures through
 // `peak`, a small process.
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
@@ -56,11 +65,43 @@ int PrintPeak(char** argv) {
   return 0;
 }
 
+int PrintPeakUntilShown(const std::string& marker, char** argv) {
+  winsize size{25, 80, 0, 0};
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) return 1;
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    execvp(argv[0], argv);
+    _exit(127);
+  }
+  std::string seen;
+  bool shown = false;
+  char buffer[65536];
+  while (!shown) {
+    pollfd wait{master, POLLIN, 0};
+    if (poll(&wait, 1, 120000) <= 0) break;
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    seen.append(buffer, static_cast<size_t>(got));
+    shown = seen.find(marker) != std::string::npos;
+    if (seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  bool ok = wait4(pid, &status, 0, &usage) == pid && shown;
+  close(master);
+  std::printf("%lld\n", ok ? static_cast<long long>(usage.ru_maxrss) * 1024 : -1LL);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "list") == 0) return ShowList(argv[2]);
   if (argc >= 3 && std::strcmp(argv[1], "peak") == 0) return PrintPeak(argv + 2);
-  std::fprintf(stderr, "usage: %s list DIR | peak CMD [ARG...]\n", argv[0]);
+  if (argc >= 4 && std::strcmp(argv[1], "shown") == 0) return PrintPeakUntilShown(argv[2], argv + 3);
+  std::fprintf(stderr, "usage: %s list DIR | peak CMD [ARG...] | shown MARKER CMD [ARG...]\n", argv[0]);
   return 2;
 }

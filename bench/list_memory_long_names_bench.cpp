@@ -52,6 +52,20 @@ void BM_PeakWithTagListShownLongNames(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakWithTagListShownLongNames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+void BM_PeakOfNnnLongNames(benchmark::State& state) {
+  if (std::system("command -v nnn > /dev/null 2>&1") != 0) {
+    state.SkipWithError("nnn is not installed: no figure beside the tag list");
+    return;
+  }
+  fs::path directory = LongNames();
+  double peak = 0;
+  // nnn runs in the directory until its list shows the first name.
+  for (auto _ : state)
+    peak = bench::PeakOf("sh -c 'cd \"$1\" && exec nnn' nnn '" + directory.string() + "'", "'holiday 0000000.jpeg'");
+  Report(state, peak);
+}
+BENCHMARK(BM_PeakOfNnnLongNames)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 void BM_PeakOfLsLongLongNames(benchmark::State& state) {
   fs::path directory = LongNames();
   double peak = 0;

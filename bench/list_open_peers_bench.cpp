@@ -166,10 +166,11 @@ void BM_FindPrintf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * files);
 }
 
-// Two cores, then every core; five runs at 100,000 files, three at 1,000,000.
+// Two cores, then every core; five runs at 100,000 files, three at 1,000,000,
+// each timed on its own, so that the median of the runs is reported beside their mean.
 void Runs(benchmark::internal::Benchmark* b, int files, bool manualTime) {
   for (int cores : {2, 0}) b->Args({files, cores});
-  b->ArgNames({"files", "cores"})->Unit(benchmark::kMillisecond)->Iterations(files > 100000 ? 3 : 5);
+  b->ArgNames({"files", "cores"})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(files > 100000 ? 3 : 5);
   if (manualTime) b->UseManualTime();
   else b->UseRealTime();
 }

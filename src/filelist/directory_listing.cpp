@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "filelist/entry_format.h"
 #include "filelist/filelist_state.h"
 #include "platform/machine/machine.h"
 #include "toolkit/fatal_error.h"
@@ -101,10 +100,9 @@ bool AddEntry(const platform::SearchRec& found) {
   bool added = false;
   if ((found.attr & platform::dosattr::kDirectory) != 0) {
     std::string name = std::string(1, kDirectoryMarker) + "[" + found.name + "]";
-    added = state.entryList.Append(heap, name, {});
+    added = state.entryList.Append(heap, name);
   } else {
-    std::string info = FormatSize(found.size, 9) + " " + FormatStamp(found.date, found.time);
-    added = state.entryList.Append(heap, found.name, info);
+    added = state.entryList.Append(heap, found.name, found.size, found.date, found.time);
   }
   if (!added) {
     toolkit::FatalError(toolkit::fatal::kInsufficientMemory,
@@ -135,7 +133,7 @@ runtime::Text<79> EntryLine(int position) {
     if (dot != std::string::npos) s.resize(dot);
   }
   if (!s.empty() && s[0] == kDirectoryMarker) s.erase(0, 1);
-  if (state.settings.showSizeDate) s = runtime::PadRight(s, 15) + std::string(entry.Info());
+  if (state.settings.showSizeDate) s = runtime::PadRight(s, 15) + entry.Info();
   int width = state.WindowInUse().InnerWidth();
   int padding = width - static_cast<int>(s.size());
   std::string line = " " + s + std::string(padding > 0 ? static_cast<size_t>(padding) : 0, ' ') + " ";
@@ -155,6 +153,6 @@ int EntryCount() { return FileLists().entryList.Count(); }
 int StartIndex() { return FileLists().startIndex; }
 std::string_view CurrentName() { return FileLists().currentName.view(); }
 std::string_view EntryName(int position) { return FileLists().entryList.At(position).Name(); }
-std::string_view EntryInfo(int position) { return FileLists().entryList.At(position).Info(); }
+std::string EntryInfo(int position) { return FileLists().entryList.At(position).Info(); }
 
 }  // namespace zent::filelist

@@ -2,6 +2,7 @@
 // the display line of any entry. The list is owned here and built anew by
 // each PickFile or TagFile call.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "filelist/list_settings.h"
@@ -38,6 +39,6 @@ std::string_view CurrentName();
 
 // The stored name and size-and-date text of an entry (1..EntryCount()).
 std::string_view EntryName(int position);
-std::string_view EntryInfo(int position);
+std::string EntryInfo(int position);
 
 }  // namespace zent::filelist

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "filelist/entry_format.h"
 #include "platform/machine/heap_arena.h"
 
 namespace zent::filelist {
@@ -16,13 +17,28 @@ constexpr int kChunkEntries = 256;
 constexpr int kFirstIndexCapacity = 16;
 }  // namespace
 
-void ListEntry::Assign(std::string_view newName, std::string_view newInfo) {
-  nameLength = static_cast<uint8_t>(std::min(newName.size(), kNameCapacity));
-  if (nameLength > 0) std::memcpy(name, newName.data(), nameLength);
-  std::memset(name + nameLength, 0, kNameCapacity - nameLength);  // the sort key reads all 15 bytes
-  infoLength = static_cast<uint8_t>(std::min(newInfo.size(), kInfoCapacity));
-  if (infoLength > 0) std::memcpy(info, newInfo.data(), infoLength);
+void ListEntry::Assign(std::string_view newName) {
+  size_t length = std::min(newName.size(), kNameCapacity);
+  nameLength = static_cast<uint8_t>(length);
+  if (length > 0) std::memcpy(name, newName.data(), length);
+  std::memset(name + length, 0, kNameCapacity - length);  // the sort key reads all 15 bytes
+  size = 0;
+  date = 0;
+  time = 0;
   tag = 0;
+}
+
+void ListEntry::Assign(std::string_view newName, uint32_t newSize, uint16_t newDate, uint16_t newTime) {
+  Assign(newName);
+  nameLength |= kHasInfo;
+  size = newSize;
+  date = newDate;
+  time = newTime;
+}
+
+std::string ListEntry::Info() const {
+  if ((nameLength & kHasInfo) == 0) return {};
+  return FormatSize(size, 9).append(" ").append(FormatStamp(date, time));
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
@@ -38,10 +54,10 @@ bool EntryList::GrowIndex() {
   // Double the index; when the arena cannot hold a doubled one, grow by a little.
   for (int capacity :
        {indexCapacity_ == 0 ? kFirstIndexCapacity : indexCapacity_ * 2, indexCapacity_ + kFirstIndexCapacity}) {
-    void* block = heap_->Allocate(static_cast<size_t>(capacity) * sizeof(ListEntry*));
+    void* block = heap_->Allocate(static_cast<size_t>(capacity) * sizeof(uint32_t));
     if (block == nullptr) continue;
-    auto** grown = static_cast<ListEntry**>(block);
-    if (count_ > 0) std::memcpy(grown, index_, static_cast<size_t>(count_) * sizeof(ListEntry*));
+    auto* grown = static_cast<uint32_t*>(block);
+    if (count_ > 0) std::memcpy(grown, index_, static_cast<size_t>(count_) * sizeof(uint32_t));
     if (index_ != nullptr) heap_->Free(index_);
     index_ = grown;
     indexCapacity_ = capacity;
@@ -66,15 +82,37 @@ bool EntryList::AddChunk() {
   return true;
 }
 
-bool EntryList::Append(platform::HeapArena& heap, std::string_view name, std::string_view info) {
+static_assert(alignof(ListEntry) == 4 && sizeof(ListEntry) == 28);
+
+uint32_t EntryList::NumberOf(const ListEntry* entry) const {
+  auto offset = static_cast<size_t>(reinterpret_cast<const std::byte*>(entry) - heap_->Base());
+  return static_cast<uint32_t>(offset / alignof(ListEntry));
+}
+
+ListEntry* EntryList::EntryAt(uint32_t number) const {
+  return reinterpret_cast<ListEntry*>(heap_->Base() + static_cast<size_t>(number) * alignof(ListEntry));
+}
+
+ListEntry* EntryList::Add(platform::HeapArena& heap) {
   if (heap_ == nullptr) heap_ = &heap;
-  if (count_ == indexCapacity_ && !GrowIndex()) return false;
-  if ((lastChunk_ == nullptr || lastChunk_->used == lastChunk_->capacity) && !AddChunk()) return false;
+  if (count_ == indexCapacity_ && !GrowIndex()) return nullptr;
+  if ((lastChunk_ == nullptr || lastChunk_->used == lastChunk_->capacity) && !AddChunk()) return nullptr;
   ListEntry* entry = new (lastChunk_->Entries() + lastChunk_->used) ListEntry;
   ++lastChunk_->used;
-  entry->Assign(name, info);
-  index_[count_++] = entry;
-  return true;
+  index_[count_++] = NumberOf(entry);
+  return entry;
+}
+
+bool EntryList::Append(platform::HeapArena& heap, std::string_view name) {
+  ListEntry* entry = Add(heap);
+  if (entry != nullptr) entry->Assign(name);
+  return entry != nullptr;
+}
+
+bool EntryList::Append(platform::HeapArena& heap, std::string_view name, uint32_t size, uint16_t date, uint16_t time) {
+  ListEntry* entry = Add(heap);
+  if (entry != nullptr) entry->Assign(name, size, date, time);
+  return entry != nullptr;
 }
 
 namespace {
@@ -98,7 +136,8 @@ void EntryList::SortByName() {
   // Entries with equal names are equal in every field (a directory found by
   // both searches), so an unstable sort in place shows what the exchange sort
   // shows and needs no buffer beside the index.
-  std::sort(index_, index_ + count_, [](const ListEntry* a, const ListEntry* b) { return NameKey(*a) < NameKey(*b); });
+  std::sort(index_, index_ + count_,
+            [this](uint32_t a, uint32_t b) { return NameKey(*EntryAt(a)) < NameKey(*EntryAt(b)); });
 }
 
 void EntryList::Clear() {

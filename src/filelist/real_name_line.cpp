@@ -35,8 +35,8 @@ std::string RealNameLine(int position, int room) {
   if (settings.showSizeDate) field = std::min(field, kNameAndSizeColumns);
   std::string s = directory ? std::string("[").append(FitName(name, field - 2)).append("]") : FitName(name, field);
   if (settings.showSizeDate && !directory) {
-    std::string_view info = EntryInfo(position);
-    std::string_view stamp = info.substr(info.size() - std::min(info.size(), kStampLength));
+    std::string info = EntryInfo(position);
+    std::string_view stamp = std::string_view(info).substr(info.size() - std::min(info.size(), kStampLength));
     s = runtime::PadRight(s, kNameAndSizeColumns) + " " + std::string(stamp);
   }
   return " " + s;

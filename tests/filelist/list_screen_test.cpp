@@ -213,7 +213,7 @@ TEST(ListScreen, NoRoomToSaveTheScreenShowsNothing) {
   SetPickWindow(10, 3, 40, 14, 1, "");
   SetTagWindow(10, 3, 40, 14, 1, "");
   // Room for the three entries and their index, not for the cells under the window.
-  LeaveFree(run, 1100);
+  LeaveFree(run, 716);
   std::vector<std::string> before = run.Rows();
   // The script is empty: a list that waited for a key would fail the test.
   EXPECT_EQ(PickFile("*.*"), "");

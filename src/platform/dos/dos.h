@@ -134,8 +134,9 @@ void SetListingTrustMargin(int64_t nanoseconds);
 // call, handed to `found` in that order (its search state empty: it cannot
 // go on with FindNext); `found` returning false ends the search. The
 // entries are looked up on a small pool of threads, joined before the call
-// returns (platform/dos/dos_lookup_pool.h). 0 when something was found, else
-// as FindFirst: 3 / 18.
+// returns (platform/dos/dos_lookup_pool.h); a directory read afresh for a
+// pattern of every name is looked up while its names are made. 0 when
+// something was found, else as FindFirst: 3 / 18.
 uint16_t FindEach(std::string_view pattern, uint8_t searchAttr, const std::function<bool(const SearchRec&)>& found);
 
 // --- Attributes ---

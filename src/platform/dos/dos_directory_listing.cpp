@@ -1,6 +1,7 @@
 #include "platform/dos/dos_directory_listing.h"
 
 #include <dirent.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "platform/dos/dos_alias_order.h"
 #include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 
@@ -15,6 +17,8 @@ namespace zent::platform {
 namespace {
 
 constexpr size_t kCachedDirectories = 8;
+// Listings of at least this many entries hand their scratch memory back.
+constexpr size_t kTrimAfterEntries = 100000;
 
 int64_t Nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
@@ -22,6 +26,20 @@ int64_t NowNs() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return Nanoseconds(now);
+}
+
+bool IsAscii(std::string_view name) {
+  for (char c : name)
+    if (static_cast<uint8_t>(c) >= 0x80) return false;
+  return true;
+}
+
+// The parts of a host name's alias, made of its upper-case CP437 form; an
+// ASCII name's alias takes its characters upper-cased as they come.
+dosname::AliasParts AliasPartsOf(std::string_view hostName) {
+  if (IsAscii(hostName)) return dosname::MakeAliasParts(hostName);
+  bool exact = false;
+  return dosname::MakeAliasParts(dosname::UpperCase(dosname::HostToCp437(hostName, exact)));
 }
 
 // Only regular files and directories are entries (a link counts as what it
@@ -35,13 +53,14 @@ bool IsEntry(DIR* dir, const dirent* entry) {
 
 }  // namespace
 
-std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
-                                                               const std::shared_ptr<GivenNames>& given) {
+std::shared_ptr<DirectoryListing> DirectoryListing::ReadHostNames(const std::string& hostDir, bool isRoot,
+                                                                  const std::shared_ptr<GivenNames>& given) {
   DIR* dir = HostOpenDir(hostDir);
   if (dir == nullptr) return nullptr;
   // The names go straight into the given names (a name given before is not
   // kept twice), so that a large directory's names are held once only.
-  std::vector<std::string_view> names;
+  std::vector<const char*> names;
+  bool givenBefore = given->Count() != 0;
   errno = 0;
   while (dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;
@@ -51,8 +70,8 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
       continue;
     }
     std::string_view hostName(name);
-    std::string_view kept = given->Of(hostName).hostName;
-    names.push_back(kept.empty() ? given->Keep(hostName) : kept);
+    std::string_view kept = givenBefore ? given->Of(hostName).hostName : std::string_view();
+    names.push_back((kept.empty() ? given->Keep(hostName) : kept).data());
   }
   int readError = errno;
   closedir(dir);
@@ -62,35 +81,46 @@ std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string
   }
   auto listing = std::make_shared<DirectoryListing>();
   listing->given_ = given;
-  listing->AssignNames(std::move(names), isRoot, *given);
+  listing->links_ = isRoot ? 0 : 2;
+  listing->entries_.resize(listing->links_ + names.size());
+  if (!isRoot) {
+    for (const char* link : {".", ".."}) {
+      ListingEntry& entry = listing->entries_[link[1] == 0 ? 0 : 1];
+      entry.hostName = link;
+      entry.dosName = link;
+    }
+  }
+  for (size_t i = 0; i < names.size(); ++i) listing->entries_[listing->links_ + i].hostName = names[i];
   return listing;
 }
 
-void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given) {
-  size_t links = isRoot ? 0 : 2;
-  entries_.resize(links + hostNames.size());
-  byDosName_.Reserve(entries_.size(), DosNameOf());
-  byHostName_.Reserve(entries_.size(), HostNameOf());
-  if (!isRoot) {
-    for (const char* link : {".", ".."}) {
-      ListingEntry& entry = entries_[link[1] == 0 ? 0 : 1];
-      entry.hostName = link;
-      entry.dosName = link;
-      entry.fcb = doswild::NameToFcb(link);
-    }
-  }
+void DirectoryListing::Name() {
+  AssignNames(*given_);
+  // The naming's scratch memory, tens of MB for a million names, goes back
+  // to the system rather than staying with the process as free heap.
+  if (entries_.size() >= kTrimAfterEntries) malloc_trim(0);
+}
 
-  // The host name of an entry with its length at hand, while the names are named.
-  auto hostOf = [&](uint32_t i) -> std::string_view { return i < links ? entries_[i].hostName : hostNames[i - links]; };
+std::shared_ptr<const DirectoryListing> DirectoryListing::Read(const std::string& hostDir, bool isRoot,
+                                                               const std::shared_ptr<GivenNames>& given) {
+  auto listing = ReadHostNames(hostDir, isRoot, given);
+  if (listing) listing->Name();
+  return listing;
+}
+
+void DirectoryListing::AssignNames(GivenNames& given) {
+  size_t links = links_;
+  byDosName_.Reserve(entries_.size(), DosNameOf());
 
   // First: host names that were given a name earlier in the run keep it.
+  // A store that gave out none yet (the directory's first reading) is not asked.
+  bool givenBefore = given.Count() != 0;
   std::vector<uint32_t> fresh;
-  for (size_t i = 0; i < hostNames.size(); ++i) {
-    uint32_t index = static_cast<uint32_t>(links + i);
+  fresh.reserve(givenBefore ? 0 : entries_.size() - links);
+  for (size_t i = links; i < entries_.size(); ++i) {
+    auto index = static_cast<uint32_t>(i);
     ListingEntry& entry = entries_[index];
-    entry.hostName = hostNames[i];
-    byHostName_.Insert(index, hostNames[i], hostOf);
-    std::string_view keptName = given.NameOf(hostNames[i]);
+    std::string_view keptName = givenBefore ? given.NameOf(entry.hostName) : std::string_view();
     if (!keptName.empty() && byDosName_.Find(keptName, DosNameOf()) == NameIndex::kNone) {
       entry.dosName = keptName;
       byDosName_.Insert(index, entry.dosName, DosNameOf());
@@ -98,6 +128,8 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
       fresh.push_back(index);
     }
   }
+  auto hostOf = [this](uint32_t i) -> std::string_view { return entries_[i].hostName; };
+
   // Then new host names that are valid 8.3 once upper-cased: shown as they
   // are when no other entry has that form and no other host name held it in
   // the run; a form met twice among them gives all its holders aliases.
@@ -107,75 +139,89 @@ void DirectoryListing::AssignNames(std::vector<std::string_view> hostNames, bool
   auto upperOf = [&upper](uint32_t k) -> std::string_view { return upper[k]; };
   NameIndex asIs;
   asIs.Reserve(fresh.size(), upperOf);
-  std::vector<bool> collided(fresh.size());
+  // Per fresh name: it holds its form in asIs; another name met that form too.
+  constexpr uint8_t kHolds = 1;
+  constexpr uint8_t kCollided = 2;
+  std::vector<uint8_t> formState(fresh.size());
+  bool namesKept = byDosName_.Size() != 0;
   for (size_t k = 0; k < fresh.size(); ++k) {
     std::string_view hostName = hostOf(fresh[k]);
+    // An ASCII name is its own CP437 form: past 12 bytes it cannot be 8.3.
+    if (hostName.size() > ShortName::kMaxLength && IsAscii(hostName)) continue;
     bool exact = false;
     std::string form = dosname::UpperCase(dosname::HostToCp437(hostName, exact));
     if (!exact || !dosname::IsValid83(form) || dosname::IsDeviceName(form)) continue;
     upper[k] = form;
-    if (byDosName_.Find(form, DosNameOf()) != NameIndex::kNone) continue;
-    std::string_view holder = given.HolderOf(form);
+    if (namesKept && byDosName_.Find(form, DosNameOf()) != NameIndex::kNone) continue;
+    std::string_view holder = givenBefore ? given.HolderOf(form) : std::string_view();
     if (!holder.empty() && holder != hostName) continue;
-    if (!asIs.Insert(static_cast<uint32_t>(k), upper[k], upperOf)) collided[asIs.Find(upper[k], upperOf)] = true;
+    if (asIs.Insert(static_cast<uint32_t>(k), upper[k], upperOf)) formState[k] |= kHolds;
+    else formState[asIs.Find(upper[k], upperOf)] |= kCollided;
   }
+  asIs = {};
   std::vector<uint32_t> needAlias;
   for (size_t k = 0; k < fresh.size(); ++k) {
-    if (!collided[k] && !std::string_view(upper[k]).empty() && asIs.Find(upper[k], upperOf) == k) {
+    if (formState[k] == kHolds) {
       entries_[fresh[k]].dosName = upper[k];
       byDosName_.Insert(fresh[k], entries_[fresh[k]].dosName, DosNameOf());
     } else {
       needAlias.push_back(static_cast<uint32_t>(k));
     }
   }
-  asIs = {};
-  std::vector<bool>().swap(collided);
+  std::vector<uint8_t>().swap(formState);
 
   // Last the aliases, numbered within each prefix in the sorted order of the
   // host names, on from the last number the prefix was given in the run and
   // past every name in use now or given before.
-  std::vector<dosname::AliasParts> parts(needAlias.size());
-  for (size_t a = 0; a < needAlias.size(); ++a) {
-    std::string_view form = upper[needAlias[a]];
-    bool exact = false;
-    parts[a] = dosname::MakeAliasParts(
-        form.empty() ? dosname::UpperCase(dosname::HostToCp437(hostOf(fresh[needAlias[a]]), exact))
-                     : std::string(form));
-  }
+  // The parts are made again where they are needed rather than held, as a
+  // million of them would take 11 MB.
   std::vector<ShortName>().swap(upper);
-  std::vector<uint32_t> order(needAlias.size());
-  for (size_t a = 0; a < order.size(); ++a) order[a] = static_cast<uint32_t>(a);
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    if (parts[a].Prefix() != parts[b].Prefix()) return parts[a].Prefix() < parts[b].Prefix();
-    return hostOf(fresh[needAlias[a]]) < hostOf(fresh[needAlias[b]]);
-  });
+  std::string prefixHold;
+  std::vector<uint32_t> order = AliasOrder(
+      needAlias.size(),
+      [&](uint32_t a) {
+        dosname::AliasParts parts = AliasPartsOf(hostOf(fresh[needAlias[a]]));
+        return std::string_view(prefixHold.assign(parts.Prefix()));
+      },
+      [&](uint32_t a) { return hostOf(fresh[needAlias[a]]); });
   // The sorted order holds each prefix's aliases together: its number is
   // looked up once.
-  std::string_view lastPrefix;
+  std::string lastPrefix;
   uint32_t* lastNumber = nullptr;
   for (uint32_t a : order) {
-    if (lastNumber == nullptr || parts[a].Prefix() != lastPrefix) {
-      lastPrefix = parts[a].Prefix();
-      lastNumber = &given.LastNumber(std::string(lastPrefix));
+    uint32_t index = fresh[needAlias[a]];
+    dosname::AliasParts parts = AliasPartsOf(entries_[index].hostName);
+    if (lastNumber == nullptr || parts.Prefix() != lastPrefix) {
+      lastPrefix = parts.Prefix();
+      lastNumber = &given.LastNumber(lastPrefix);
     }
     uint32_t& number = *lastNumber;
-    std::string alias;
+    ShortName& dosName = entries_[index].dosName;
+    // The next number whose alias no entry holds and no host name held in the run.
     do {
-      alias = dosname::ComposeAlias(parts[a], ++number);
-    } while (byDosName_.Find(alias, DosNameOf()) != NameIndex::kNone || !given.HolderOf(alias).empty());
-    uint32_t index = fresh[needAlias[a]];
-    entries_[index].dosName = std::move(alias);
-    byDosName_.Insert(index, entries_[index].dosName, DosNameOf());
+      dosName = dosname::ComposeAlias(parts, ++number);
+    } while ((givenBefore && !given.HolderOf(dosName).empty()) || !byDosName_.Insert(index, dosName, DosNameOf()));
   }
+  std::vector<uint32_t>().swap(order);
+  std::vector<uint32_t>().swap(needAlias);
   given.Reserve(fresh.size());
   for (uint32_t index : fresh) given.Give(hostOf(index), entries_[index].dosName);
-  for (size_t i = links; i < entries_.size(); ++i) entries_[i].fcb = doswild::NameToFcb(entries_[i].dosName);
+}
+
+void DirectoryListing::IndexHostNames() const {
+  if (hostNamesIndexed_) return;
+  hostNamesIndexed_ = true;
+  byHostName_.Reserve(entries_.size(), HostNameOf());
+  // The two links are no host entries.
+  for (size_t i = links_; i < entries_.size(); ++i)
+    byHostName_.Insert(static_cast<uint32_t>(i), entries_[i].hostName, HostNameOf());
 }
 
 NameMatch DirectoryListing::Match(std::string_view component) const {
   constexpr uint32_t kAmbiguous = UINT32_MAX;
   std::string upper = dosname::UpperCase(component);
   if (uint32_t found = byDosName_.Find(upper, DosNameOf()); found != NameIndex::kNone) return {&entries_[found], false};
+  IndexHostNames();
   if (uint32_t found = byHostName_.Find(dosname::Cp437ToHost(component), HostNameOf()); found != NameIndex::kNone)
     return {&entries_[found], false};
   if (!upperHostReady_) {
@@ -205,6 +251,7 @@ std::vector<const ListingEntry*> DirectoryListing::CaseMatches(std::string_view 
 }
 
 const ListingEntry* DirectoryListing::FindHost(std::string_view hostName) const {
+  IndexHostNames();
   uint32_t found = byHostName_.Find(hostName, HostNameOf());
   return found == NameIndex::kNone ? nullptr : &entries_[found];
 }
@@ -231,13 +278,21 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
 }
 
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
+  PendingListing pending;
+  auto listing = Begin(hostDir, isRoot, pending);
+  if (listing || !pending.Ready()) return listing;
+  return Finish(pending);
+}
+
+std::shared_ptr<const DirectoryListing> ListingCache::Begin(const std::string& hostDir, bool isRoot,
+                                                            PendingListing& pending) {
   struct stat info {};
   if (HostStat(hostDir, info) != 0) return nullptr;
   if (!S_ISDIR(info.st_mode)) {
     errno = ENOTDIR;
     return nullptr;
   }
-  Key key{info.st_dev, info.st_ino, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim), info.st_size};
+  ListingKey key{info.st_dev, info.st_ino, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim), info.st_size};
   ++useClock_;
   auto slot = std::find_if(slots_.begin(), slots_.end(),
                            [&](const Slot& s) { return s.hostDir == hostDir && s.isRoot == isRoot; });
@@ -247,8 +302,19 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
   }
   std::shared_ptr<GivenNames>& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
   if (!given) given = std::make_shared<GivenNames>();
-  auto listing = DirectoryListing::Read(hostDir, isRoot, given);
-  if (!listing) return nullptr;
+  pending.listing_ = DirectoryListing::ReadHostNames(hostDir, isRoot, given);
+  if (!pending.listing_) return nullptr;
+  pending.hostDir_ = hostDir;
+  pending.isRoot_ = isRoot;
+  pending.key_ = key;
+  return nullptr;
+}
+
+std::shared_ptr<const DirectoryListing> ListingCache::Finish(const PendingListing& pending) {
+  pending.listing_->Name();
+  std::shared_ptr<const DirectoryListing> listing = pending.listing_;
+  auto slot = std::find_if(slots_.begin(), slots_.end(),
+                           [&](const Slot& s) { return s.hostDir == pending.hostDir_ && s.isRoot == pending.isRoot_; });
   if (slot == slots_.end()) {
     if (slots_.size() < kCachedDirectories) {
       slot = slots_.emplace(slots_.end());
@@ -257,8 +323,9 @@ std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hos
                               [](const Slot& a, const Slot& b) { return a.lastUse < b.lastUse; });
     }
   }
-  slot->hostDir = hostDir;
-  slot->isRoot = isRoot;
+  const ListingKey& key = pending.key_;
+  slot->hostDir = pending.hostDir_;
+  slot->isRoot = pending.isRoot_;
   slot->key = key;
   slot->trusted = std::max(key.modifiedNs, key.changedNs) < NowNs() - trustAfterNs_;
   slot->lastUse = useClock_;

@@ -19,7 +19,6 @@
 #include "platform/dos/dos_given_names.h"
 #include "platform/dos/dos_name_index.h"
 #include "platform/dos/dos_short_name.h"
-#include "platform/dos/dos_wildcard.h"
 
 namespace zent::platform {
 
@@ -30,6 +29,10 @@ class KeptName {
   // `name` must be followed by a zero byte and outlive the view.
   KeptName& operator=(std::string_view name) {
     text_ = name.data();
+    return *this;
+  }
+  KeptName& operator=(const char* name) {
+    text_ = name;
     return *this;
   }
   operator std::string_view() const { return text_ == nullptr ? std::string_view() : std::string_view(text_); }
@@ -43,8 +46,7 @@ class KeptName {
 struct ListingEntry {
   // "." and ".." for the two links, else kept by the directory's given names.
   KeptName hostName;
-  ShortName dosName;     // upper-case 8.3 name or alias
-  doswild::FcbName fcb;  // dosName in FCB form, for matching searches
+  ShortName dosName;  // upper-case 8.3 name or alias
 };
 
 // What a name component means in one directory.
@@ -64,6 +66,13 @@ class DirectoryListing {
   // cannot be read (errno tells why).
   static std::shared_ptr<const DirectoryListing> Read(const std::string& hostDir, bool isRoot,
                                                       const std::shared_ptr<GivenNames>& given);
+  // The same in two steps: a listing of a directory's host names, kept in
+  // `given` (nullptr when it cannot be read: errno tells why), then its DOS
+  // names made in place. Until then only the entries' host names may be
+  // read, from any thread: the naming writes nothing else.
+  static std::shared_ptr<DirectoryListing> ReadHostNames(const std::string& hostDir, bool isRoot,
+                                                         const std::shared_ptr<GivenNames>& given);
+  void Name();
 
   const std::vector<ListingEntry>& Entries() const { return entries_; }
   // The rule every service that takes a name follows: the entry whose DOS
@@ -78,7 +87,9 @@ class DirectoryListing {
 
  private:
   // The host names are kept by `given` already.
-  void AssignNames(std::vector<std::string_view> hostNames, bool isRoot, GivenNames& given);
+  void AssignNames(GivenNames& given);
+  // Makes the index by host name, once.
+  void IndexHostNames() const;
 
   auto DosNameOf() const {
     return [this](uint32_t i) -> std::string_view { return entries_[i].dosName; };
@@ -87,20 +98,59 @@ class DirectoryListing {
     return [this](uint32_t i) -> std::string_view { return entries_[i].hostName.View(); };
   }
 
-  std::shared_ptr<const GivenNames> given_;  // holds the entries' host names
+  std::shared_ptr<GivenNames> given_;  // holds the entries' host names
+  size_t links_ = 0;                   // "." and "..", first
   std::vector<ListingEntry> entries_;
-  // Indexes into entries_ by DOS name and by host name.
+  // Indexes into entries_ by DOS name and, made on the first lookup that
+  // needs it, by host name.
   NameIndex byDosName_;
-  NameIndex byHostName_;
+  mutable NameIndex byHostName_;
+  mutable bool hostNamesIndexed_ = false;
   // Upper-cased CP437 host names, made on the first lookup that needs them.
   mutable std::unordered_map<std::string, uint32_t> byUpperHost_;
   mutable bool upperHostReady_ = false;
+};
+
+// What a listing is cached under: the directory's identity, change times and size.
+struct ListingKey {
+  dev_t device = 0;
+  ino_t inode = 0;
+  int64_t modifiedNs = 0;
+  int64_t changedNs = 0;
+  off_t size = 0;
+  bool operator==(const ListingKey&) const = default;
+};
+
+// A directory whose names have been read and are not named yet, so that its
+// entries can be looked up while the names are made (ListingCache::Begin).
+class PendingListing {
+ public:
+  // Whether names were read.
+  bool Ready() const { return listing_ != nullptr; }
+  // The entries the listing will hold, the links first, in its order.
+  size_t Count() const { return listing_->Entries().size(); }
+  // Entry i's host name, followed by a zero byte; safe on any thread while
+  // the names are made.
+  const char* HostName(size_t i) const { return listing_->Entries()[i].hostName.data(); }
+
+ private:
+  friend class ListingCache;
+  std::string hostDir_;
+  bool isRoot_ = false;
+  ListingKey key_;
+  std::shared_ptr<DirectoryListing> listing_;
 };
 
 class ListingCache {
  public:
   // The current listing of a directory; nullptr when it cannot be read.
   std::shared_ptr<const DirectoryListing> Get(const std::string& hostDir, bool isRoot);
+  // The same in two steps: the cached listing where it can be trusted, else
+  // nullptr with the directory's names read into `pending` (not ready when
+  // it cannot be read: errno tells why); then Finish names them, caches the
+  // listing and gives it.
+  std::shared_ptr<const DirectoryListing> Begin(const std::string& hostDir, bool isRoot, PendingListing& pending);
+  std::shared_ptr<const DirectoryListing> Finish(const PendingListing& pending);
   void Clear() { slots_.clear(); }
   // The host name a name component reaches in a directory, told without
   // reading the directory where the name rule leaves no choice: the host
@@ -116,18 +166,10 @@ class ListingCache {
   void SetTrustMargin(int64_t nanoseconds) { trustAfterNs_ = nanoseconds; }
 
  private:
-  struct Key {
-    dev_t device = 0;
-    ino_t inode = 0;
-    int64_t modifiedNs = 0;
-    int64_t changedNs = 0;
-    off_t size = 0;
-    bool operator==(const Key&) const = default;
-  };
   struct Slot {
     std::string hostDir;
     bool isRoot = false;
-    Key key;
+    ListingKey key;
     bool trusted = false;
     uint64_t lastUse = 0;
     std::shared_ptr<const DirectoryListing> listing;

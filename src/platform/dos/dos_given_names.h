@@ -4,7 +4,8 @@
 // name held by a list, a tag or a search keeps meaning the same file.
 // Kept compact, as a directory may give out a million names: the host names
 // once each in blocks that never move, the DOS names in fixed 12-byte fields,
-// and both lookups as indexes of record numbers.
+// and both lookups as indexes of record numbers, made when first asked (a
+// directory read once, the common case, never asks).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,8 @@ class GivenNames {
   // Records a name given to a host name Keep returned that holds none (a
   // DOS name is at most 12 characters: 8.3).
   void Give(std::string_view keptHostName, std::string_view dosName);
+  // How many host names were given a name.
+  size_t Count() const { return records_.size(); }
   // Makes room for `more` names to be given without growing on the way.
   void Reserve(size_t more);
   // The last alias number given for an alias prefix (0 before the first).
@@ -49,13 +52,16 @@ class GivenNames {
   };
   std::string_view HostOf(uint32_t record) const { return {records_[record].host, records_[record].hostLength}; }
   std::string_view DosOf(uint32_t record) const;
+  // Makes the lookups, once.
+  void Index() const;
 
   std::vector<Record> records_;
   std::vector<std::unique_ptr<char[]>> blocks_;  // the host names, end to end
   char* blockNext_ = nullptr;                    // the free part of the last block
   size_t blockFree_ = 0;
-  NameIndex byHost_;
-  NameIndex byDosName_;
+  mutable bool indexed_ = false;
+  mutable NameIndex byHost_;
+  mutable NameIndex byDosName_;
   std::unordered_map<std::string, uint32_t> lastNumber_;
 };
 

@@ -43,8 +43,12 @@ struct Slot {
 
 class PoolRun {
  public:
-  PoolRun(size_t count, const LookupPool::LookUp& lookUp)
-      : count_(count), lookUp_(lookUp), slots_(std::make_unique<Slot[]>(LookupPool::kWindow)) {
+  PoolRun(size_t count, const LookupPool::LookUp& lookUp, size_t window)
+      : count_(count),
+        window_(window),
+        wakeStep_(std::max(kBatch, window / 8 / kBatch * kBatch)),
+        lookUp_(lookUp),
+        slots_(std::make_unique<Slot[]>(window)) {
     threads_.reserve(LookupPool::kMaxThreads);
   }
   PoolRun(const PoolRun&) = delete;
@@ -70,7 +74,7 @@ class PoolRun {
 
   bool Consume(const LookupPool::Consume& consume) {
     for (size_t i = 0; i < count_; ++i) {
-      Slot& slot = slots_[i % LookupPool::kWindow];
+      Slot& slot = slots_[i % window_];
       while (slot.ready.load(std::memory_order_acquire) != i + 1) {
         Publish(i);
         // The threads wait on the file system: more of them keep more calls on their way.
@@ -80,15 +84,19 @@ class PoolRun {
         progress_.wait(progress);
       }
       if (slot.found && !consume(i, slot.facts)) return false;
-      if ((i + 1) % kBatch == 0) Publish(i + 1);
+      // Room for the threads as the entries are taken; they are woken in
+      // steps of an eighth of the ring (or when this thread waits), as waking
+      // every thread for each batch would keep the cores busy switching.
+      if ((i + 1) % kBatch == 0) Publish(i + 1, (i + 1) % wakeStep_ == 0);
     }
     return true;
   }
 
  private:
-  void Publish(size_t consumed) {
-    if (consumed_.load(std::memory_order_relaxed) == consumed) return;
-    consumed_.store(consumed, std::memory_order_release);
+  void Publish(size_t consumed, bool wake = true) {
+    if (consumed_.load(std::memory_order_relaxed) != consumed) consumed_.store(consumed, std::memory_order_release);
+    if (!wake || woken_ == consumed) return;
+    woken_ = consumed;
     consumed_.notify_all();
   }
 
@@ -98,15 +106,14 @@ class PoolRun {
       if (begin >= count_ || stop_.load()) return;
       size_t end = std::min(begin + kBatch, count_);
       // Room in the ring: the entries it held there have been taken.
-      for (size_t consumed = consumed_.load(std::memory_order_acquire);
-           consumed + LookupPool::kWindow < end && !stop_.load();
+      for (size_t consumed = consumed_.load(std::memory_order_acquire); consumed + window_ < end && !stop_.load();
            consumed = consumed_.load(std::memory_order_acquire)) {
         consumed_.wait(consumed);
       }
       if (stop_.load()) return;
       long switches = VoluntarySwitches();
       for (size_t i = begin; i < end; ++i) {
-        Slot& slot = slots_[i % LookupPool::kWindow];
+        Slot& slot = slots_[i % window_];
         slot.found = lookUp_(i, slot.facts);
         slot.ready.store(i + 1, std::memory_order_release);
       }
@@ -117,11 +124,14 @@ class PoolRun {
   }
 
   const size_t count_;
+  const size_t window_;
+  const size_t wakeStep_;  // a multiple of kBatch
   const LookupPool::LookUp& lookUp_;
   std::unique_ptr<Slot[]> slots_;
   std::vector<std::thread> threads_;
   std::atomic<size_t> next_{0};      // the first entry no thread has taken
   std::atomic<size_t> consumed_{0};  // the entries the caller has taken, published
+  size_t woken_ = 0;                 // consumed_ when the threads were last woken (the caller's own)
   std::atomic<uint64_t> progress_{0};
   std::atomic<bool> waiting_{false};
   std::atomic<bool> stop_{false};
@@ -137,11 +147,20 @@ bool LookUpAlone(size_t count, const LookupPool::LookUp& lookUp, const LookupPoo
 }  // namespace
 
 bool LookupPool::Run(size_t count, const LookUp& lookUp, const Consume& consume) {
-  if (count < kAloneBelow) return LookUpAlone(count, lookUp, consume);
-  PoolRun run(count, lookUp);
+  return Run(count, lookUp, consume, {}, kWindow);
+}
+
+bool LookupPool::Run(size_t count, const LookUp& lookUp, const Consume& consume, const std::function<void()>& prepare,
+                     size_t window) {
+  if (count < kAloneBelow) {
+    if (prepare) prepare();
+    return LookUpAlone(count, lookUp, consume);
+  }
+  PoolRun run(count, lookUp, std::max(window, kWindow));
   size_t threads = std::clamp<size_t>(UsableCores(), 2, kMaxThreads);
   while (run.Threads() < threads && run.AddThread()) {
   }
+  if (prepare) prepare();
   if (run.Threads() == 0) return LookUpAlone(count, lookUp, consume);
   return run.Consume(consume);
 }

@@ -29,6 +29,11 @@ class LookupPool {
   using Consume = std::function<bool(size_t, const EntryFacts&)>;
   // Entries 0..count-1; returns false when consume stopped early.
   static bool Run(size_t count, const LookUp& lookUp, const Consume& consume);
+  // The same, with `prepare` run on the calling thread first while the
+  // lookups are already under way, up to `window` entries ahead of it (at
+  // least kWindow): work the consumer needs that does not need the lookups.
+  static bool Run(size_t count, const LookUp& lookUp, const Consume& consume, const std::function<void()>& prepare,
+                  size_t window);
 };
 
 }  // namespace zent::platform

@@ -59,9 +59,12 @@ uint16_t Advance(SearchState& search, SearchRec& rec) {
   return doserr::kNoMoreFiles;
 }
 
-}  // namespace
+// A pattern that every name matches ("*.*", "*", "????????.???").
+bool MatchesEverything(const doswild::FcbName& pattern) {
+  return std::all_of(pattern.begin(), pattern.end(), [](char c) { return c == '?'; });
+}
 
-uint16_t StartSearch(std::string_view pattern, uint8_t searchAttr, SearchState& search) {
+uint16_t Start(std::string_view pattern, uint8_t searchAttr, SearchState& search, PendingListing* pending) {
   DosState& dos = Dos();
   std::string_view namePattern = LastComponent(pattern);
   std::string_view directory = pattern.substr(0, pattern.size() - namePattern.size());
@@ -72,8 +75,15 @@ uint16_t StartSearch(std::string_view pattern, uint8_t searchAttr, SearchState& 
   ResolvedPath resolved;
   if (uint16_t code = Resolve(directory, resolved); code != 0)
     return code == doserr::kTooManyOpenFiles ? code : doserr::kPathNotFound;
-  auto listing = dos.listings.Get(resolved.host, resolved.isRoot);
-  if (!listing) return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
+  bool plainName = IsPlainName(namePattern);
+  doswild::FcbName fcbPattern{};
+  if (!namePattern.empty() && !plainName) fcbPattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
+  bool mayWait = pending != nullptr && !namePattern.empty() && !plainName && MatchesEverything(fcbPattern);
+  std::shared_ptr<const DirectoryListing> listing;
+  if (mayWait) listing = dos.listings.Begin(resolved.host, resolved.isRoot, *pending);
+  else listing = dos.listings.Get(resolved.host, resolved.isRoot);
+  if (!listing && !(mayWait && pending->Ready()))
+    return errno == EMFILE || errno == ENFILE ? doserr::kTooManyOpenFiles : doserr::kPathNotFound;
   if (namePattern.empty()) return doserr::kNoMoreFiles;
   UniqueFd directoryFd(HostOpen(resolved.host, O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (directoryFd.Get() < 0)
@@ -81,11 +91,21 @@ uint16_t StartSearch(std::string_view pattern, uint8_t searchAttr, SearchState& 
   search.listing = std::move(listing);
   search.hostDir = resolved.host;
   search.directory = std::move(directoryFd);
-  search.plainName = IsPlainName(namePattern);
+  search.plainName = plainName;
   if (search.plainName) search.picked = PickedBy(*search.listing, namePattern);
-  else search.pattern = doswild::PatternToFcb(dosname::UpperCase(namePattern));
+  else search.pattern = fcbPattern;
   search.searchAttr = searchAttr;
   return 0;
+}
+
+}  // namespace
+
+uint16_t StartSearch(std::string_view pattern, uint8_t searchAttr, SearchState& search) {
+  return Start(pattern, searchAttr, search, nullptr);
+}
+
+uint16_t StartSearch(std::string_view pattern, uint8_t searchAttr, SearchState& search, PendingListing& pending) {
+  return Start(pattern, searchAttr, search, &pending);
 }
 
 size_t SearchCandidates(const SearchState& search) {
@@ -95,13 +115,17 @@ size_t SearchCandidates(const SearchState& search) {
 const ListingEntry* SearchCandidate(const SearchState& search, size_t i) {
   if (search.plainName) return search.picked[i];
   const ListingEntry& entry = search.listing->Entries()[i];
-  return doswild::FcbMatches(search.pattern, entry.fcb) ? &entry : nullptr;
+  return doswild::FcbMatches(search.pattern, doswild::NameToFcb(entry.dosName)) ? &entry : nullptr;
+}
+
+bool LookUpCandidate(const SearchState& search, const char* hostName, XattrSupport& xattrs, EntryFacts& facts) {
+  // An entry removed since the listing was taken is no longer there.
+  if (!LookUpEntry(search.directory.Get(), search.hostDir, hostName, xattrs, facts)) return false;
+  return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
 }
 
 bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, XattrSupport& xattrs, EntryFacts& facts) {
-  // An entry removed since the listing was taken is no longer there.
-  if (!LookUpEntry(search.directory.Get(), search.hostDir, entry.hostName, xattrs, facts)) return false;
-  return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
+  return LookUpCandidate(search, entry.hostName.data(), xattrs, facts);
 }
 
 bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, EntryFacts& facts) {
