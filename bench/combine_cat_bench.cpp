@@ -8,7 +8,9 @@
 // time is its whole run (started without a shell), start-up included, into a
 // new file as zent's. Beside the wall times, the processor times of both. Both outputs are the same bytes
 // (checked after the timed runs). ZENT_BENCH_COMBINE_SETS picks sets by
-// their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all).
+// their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all);
+// ZENT_BENCH_COMBINE_ORDER=zent-first runs zent's combine before cat in
+// each round.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,17 +51,24 @@ struct SetShape {
 constexpr SetShape kSets[] = {
     {'B', 1, 2ull << 30}, {'L', 100, 10u << 20}, {'M', 200, 256u << 10}, {'S', 1000, 4u << 10}};
 
-fs::path& BenchBase() {
-  static fs::path base = [] {
+// The benchmark's directory, removed with all it holds when the program
+// ends (the files are GiBs).
+struct BenchDirectory {
+  BenchDirectory() {
     std::string tmpl = (fs::temp_directory_path() / "zent-combine-cat-XXXXXX").string();
     if (mkdtemp(tmpl.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(BenchBase(), ec);
-    });
-    return fs::path(tmpl);
-  }();
-  return base;
+    path = tmpl;
+  }
+  ~BenchDirectory() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+fs::path& BenchBase() {
+  static BenchDirectory base;
+  return base.path;
 }
 
 Corpus& TheCorpus(const SetShape& shape) {
@@ -258,6 +268,15 @@ bool Wanted(char letter) {
   return sets == nullptr || *sets == '\0' || std::strchr(sets, letter) != nullptr;
 }
 
+// Which of the two runs first in each round: cat unless
+// ZENT_BENCH_COMBINE_ORDER is "zent-first". The order matters on some
+// machines: the run that follows the other can be much the slower (see
+// BM_CombineBesideCat).
+bool ZentFirst() {
+  const char* order = std::getenv("ZENT_BENCH_COMBINE_ORDER");
+  return order != nullptr && std::strcmp(order, "zent-first") == 0;
+}
+
 // Wall and processor seconds of one run.
 struct Timing {
   double wall = -1;
@@ -325,8 +344,13 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Five rounds, each a cat and then a zent combine of the set, so that both
-// meet the same load; the medians are reported (ms) with zent's over cat's.
+// Five rounds, each a cat and a zent combine of the set, so that both meet
+// the same load; the medians are reported (ms) with zent's over cat's.
+// ZENT_BENCH_COMBINE_ROUNDS prints every round's times. On a virtual machine
+// of 15 cores, the 2 GiB combine that ran right after cat's took 3 to 4 s in
+// every round, the same combine run first 1.2 to 1.9 s, and the copy alone
+// in a program of its own 1.2 to 1.4 s; cat's run after zent's was slowed
+// too, if less often: run both orders (ZENT_BENCH_COMBINE_ORDER).
 void BM_CombineBesideCat(benchmark::State& state) {
   const SetShape& shape = kSets[state.range(0)];
   if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
@@ -336,13 +360,22 @@ void BM_CombineBesideCat(benchmark::State& state) {
   std::vector<double> cat, zent, catCpu, zentCpu;
   for (auto _ : state) {
     for (int round = 0; round < 5; ++round) {
-      Timing catRun = TimeCat(c, catOut);
-      Timing zentRun = TimeZent(c, zentOut);
+      Timing catRun, zentRun;
+      if (ZentFirst()) {
+        zentRun = TimeZent(c, zentOut);
+        catRun = TimeCat(c, catOut);
+      } else {
+        catRun = TimeCat(c, catOut);
+        zentRun = TimeZent(c, zentOut);
+      }
       if (catRun.wall < 0 || zentRun.wall < 0) return state.SkipWithError("cat or zent failed");
       cat.push_back(catRun.wall);
       zent.push_back(zentRun.wall);
       catCpu.push_back(catRun.cpu);
       zentCpu.push_back(zentRun.cpu);
+      if (std::getenv("ZENT_BENCH_COMBINE_ROUNDS") != nullptr)
+        std::fprintf(stderr, "set %c round %d: cat %.3f s, zent %.3f s\n", shape.letter, round, catRun.wall,
+                     zentRun.wall);
     }
     state.SetIterationTime(Median(zent));
   }
