@@ -7,7 +7,11 @@
 // time, as when a user holds a key down, so that each file's pause ends at once. cat's
 // time is its whole run (started without a shell), start-up included, into a
 // new file as zent's. Beside the wall times, the processor times of both. Both outputs are the same bytes
-// (checked after the timed runs). ZENT_BENCH_COMBINE_SETS picks sets by
+// (their digests, taken after each timed run; each output is then removed, so
+// that neither run meets the other's in the page cache: on a machine of 23 GB
+// a 2 GiB combine that ran while cat's 2 GiB output was still cached took
+// 2.2 to 3.5 s, the same run with it removed 0.9 to 1.2 s, and cat slowed the
+// same way beside zent's). ZENT_BENCH_COMBINE_SETS picks sets by
 // their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all);
 // ZENT_BENCH_COMBINE_ORDER=zent-first runs zent's combine before cat in
 // each round.
@@ -269,9 +273,7 @@ bool Wanted(char letter) {
 }
 
 // Which of the two runs first in each round: cat unless
-// ZENT_BENCH_COMBINE_ORDER is "zent-first". The order matters on some
-// machines: the run that follows the other can be much the slower (see
-// BM_CombineBesideCat).
+// ZENT_BENCH_COMBINE_ORDER is "zent-first".
 bool ZentFirst() {
   const char* order = std::getenv("ZENT_BENCH_COMBINE_ORDER");
   return order != nullptr && std::strcmp(order, "zent-first") == 0;
@@ -344,13 +346,29 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// A digest of a file's bytes (FNV-1a over 64-bit words and the bytes of the
+// tail), to compare outputs that are not kept; 0 when it cannot be read.
+uint64_t Digest(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  std::vector<char> chunk(1u << 20);
+  uint64_t hash = 14695981039346656037ull;
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    size_t got = static_cast<size_t>(in.gcount()), i = 0;
+    for (; i + 8 <= got; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, chunk.data() + i, 8);
+      hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < got; ++i) hash = (hash ^ static_cast<unsigned char>(chunk[i])) * 1099511628211ull;
+  }
+  return hash;
+}
+
 // Five rounds, each a cat and a zent combine of the set, so that both meet
 // the same load; the medians are reported (ms) with zent's over cat's.
-// ZENT_BENCH_COMBINE_ROUNDS prints every round's times. On a virtual machine
-// of 15 cores, the 2 GiB combine that ran right after cat's took 3 to 4 s in
-// every round, the same combine run first 1.2 to 1.9 s, and the copy alone
-// in a program of its own 1.2 to 1.4 s; cat's run after zent's was slowed
-// too, if less often: run both orders (ZENT_BENCH_COMBINE_ORDER).
+// ZENT_BENCH_COMBINE_ROUNDS prints every round's times.
 void BM_CombineBesideCat(benchmark::State& state) {
   const SetShape& shape = kSets[state.range(0)];
   if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
@@ -361,14 +379,27 @@ void BM_CombineBesideCat(benchmark::State& state) {
   for (auto _ : state) {
     for (int round = 0; round < 5; ++round) {
       Timing catRun, zentRun;
+      uint64_t catDigest = 0, zentDigest = 0;
+      auto runCat = [&] {
+        catRun = TimeCat(c, catOut);
+        catDigest = Digest(catOut);
+        fs::remove(catOut);
+      };
+      auto runZent = [&] {
+        zentRun = TimeZent(c, zentOut);
+        zentDigest = Digest(zentOut);
+        fs::remove(zentOut);
+      };
       if (ZentFirst()) {
-        zentRun = TimeZent(c, zentOut);
-        catRun = TimeCat(c, catOut);
+        runZent();
+        runCat();
       } else {
-        catRun = TimeCat(c, catOut);
-        zentRun = TimeZent(c, zentOut);
+        runCat();
+        runZent();
       }
       if (catRun.wall < 0 || zentRun.wall < 0) return state.SkipWithError("cat or zent failed");
+      // The same bytes as cat's.
+      if (zentDigest != catDigest || catDigest == 0) return state.SkipWithError("zent's output differs from cat's");
       cat.push_back(catRun.wall);
       zent.push_back(zentRun.wall);
       catCpu.push_back(catRun.cpu);
@@ -379,9 +410,6 @@ void BM_CombineBesideCat(benchmark::State& state) {
     }
     state.SetIterationTime(Median(zent));
   }
-  // The same bytes as cat's.
-  std::string cmp = "cmp -s '" + zentOut.string() + "' '" + catOut.string() + "'";
-  if (std::system(cmp.c_str()) != 0) state.SkipWithError("zent's output differs from cat's");
   state.counters["cat_ms"] = Median(cat) * 1000;
   state.counters["zent_ms"] = Median(zent) * 1000;
   state.counters["zent_over_cat"] = Median(zent) / Median(cat);
@@ -389,8 +417,6 @@ void BM_CombineBesideCat(benchmark::State& state) {
   state.counters["cat_cpu_ms"] = Median(catCpu) * 1000;
   state.counters["zent_cpu_ms"] = Median(zentCpu) * 1000;
   state.counters["cpu_zent_over_cat"] = Median(zentCpu) / Median(catCpu);
-  fs::remove(catOut);
-  fs::remove(zentOut);
 }
 
 const bool kRegistered = [] {
