@@ -7,8 +7,14 @@
 // time, as when a user holds a key down, so that each file's pause ends at once. cat's
 // time is its whole run (started without a shell), start-up included, into a
 // new file as zent's. Beside the wall times, the processor times of both. Both outputs are the same bytes
-// (checked after the timed runs). ZENT_BENCH_COMBINE_SETS picks sets by
-// their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all).
+// (their digests, taken after each timed run; each output is then removed, so
+// that neither run meets the other's in the page cache: on a machine of 23 GB
+// a 2 GiB combine that ran while cat's 2 GiB output was still cached took
+// 2.2 to 3.5 s, the same run with it removed 0.9 to 1.2 s, and cat slowed the
+// same way beside zent's). ZENT_BENCH_COMBINE_SETS picks sets by
+// their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all);
+// ZENT_BENCH_COMBINE_ORDER=zent-first runs zent's combine before cat in
+// each round.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +29,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,17 +55,24 @@ struct SetShape {
 constexpr SetShape kSets[] = {
     {'B', 1, 2ull << 30}, {'L', 100, 10u << 20}, {'M', 200, 256u << 10}, {'S', 1000, 4u << 10}};
 
-fs::path& BenchBase() {
-  static fs::path base = [] {
+// The benchmark's directory, removed with all it holds when the program
+// ends (the files are GiBs).
+struct BenchDirectory {
+  BenchDirectory() {
     std::string tmpl = (fs::temp_directory_path() / "zent-combine-cat-XXXXXX").string();
     if (mkdtemp(tmpl.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(BenchBase(), ec);
-    });
-    return fs::path(tmpl);
-  }();
-  return base;
+    path = tmpl;
+  }
+  ~BenchDirectory() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+fs::path& BenchBase() {
+  static BenchDirectory base;
+  return base.path;
 }
 
 Corpus& TheCorpus(const SetShape& shape) {
@@ -258,6 +272,13 @@ bool Wanted(char letter) {
   return sets == nullptr || *sets == '\0' || std::strchr(sets, letter) != nullptr;
 }
 
+// Which of the two runs first in each round: cat unless
+// ZENT_BENCH_COMBINE_ORDER is "zent-first".
+bool ZentFirst() {
+  const char* order = std::getenv("ZENT_BENCH_COMBINE_ORDER");
+  return order != nullptr && std::strcmp(order, "zent-first") == 0;
+}
+
 // Wall and processor seconds of one run.
 struct Timing {
   double wall = -1;
@@ -325,8 +346,29 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Five rounds, each a cat and then a zent combine of the set, so that both
-// meet the same load; the medians are reported (ms) with zent's over cat's.
+// A digest of a file's bytes (FNV-1a over 64-bit words and the bytes of the
+// tail), to compare outputs that are not kept; 0 when it cannot be read.
+uint64_t Digest(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  std::vector<char> chunk(1u << 20);
+  uint64_t hash = 14695981039346656037ull;
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    size_t got = static_cast<size_t>(in.gcount()), i = 0;
+    for (; i + 8 <= got; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, chunk.data() + i, 8);
+      hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < got; ++i) hash = (hash ^ static_cast<unsigned char>(chunk[i])) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// Five rounds, each a cat and a zent combine of the set, so that both meet
+// the same load; the medians are reported (ms) with zent's over cat's.
+// ZENT_BENCH_COMBINE_ROUNDS prints every round's times.
 void BM_CombineBesideCat(benchmark::State& state) {
   const SetShape& shape = kSets[state.range(0)];
   if (!Wanted(shape.letter)) return state.SkipWithError("set not chosen");
@@ -336,19 +378,38 @@ void BM_CombineBesideCat(benchmark::State& state) {
   std::vector<double> cat, zent, catCpu, zentCpu;
   for (auto _ : state) {
     for (int round = 0; round < 5; ++round) {
-      Timing catRun = TimeCat(c, catOut);
-      Timing zentRun = TimeZent(c, zentOut);
+      Timing catRun, zentRun;
+      uint64_t catDigest = 0, zentDigest = 0;
+      auto runCat = [&] {
+        catRun = TimeCat(c, catOut);
+        catDigest = Digest(catOut);
+        fs::remove(catOut);
+      };
+      auto runZent = [&] {
+        zentRun = TimeZent(c, zentOut);
+        zentDigest = Digest(zentOut);
+        fs::remove(zentOut);
+      };
+      if (ZentFirst()) {
+        runZent();
+        runCat();
+      } else {
+        runCat();
+        runZent();
+      }
       if (catRun.wall < 0 || zentRun.wall < 0) return state.SkipWithError("cat or zent failed");
+      // The same bytes as cat's.
+      if (zentDigest != catDigest || catDigest == 0) return state.SkipWithError("zent's output differs from cat's");
       cat.push_back(catRun.wall);
       zent.push_back(zentRun.wall);
       catCpu.push_back(catRun.cpu);
       zentCpu.push_back(zentRun.cpu);
+      if (std::getenv("ZENT_BENCH_COMBINE_ROUNDS") != nullptr)
+        std::fprintf(stderr, "set %c round %d: cat %.3f s, zent %.3f s\n", shape.letter, round, catRun.wall,
+                     zentRun.wall);
     }
     state.SetIterationTime(Median(zent));
   }
-  // The same bytes as cat's.
-  std::string cmp = "cmp -s '" + zentOut.string() + "' '" + catOut.string() + "'";
-  if (std::system(cmp.c_str()) != 0) state.SkipWithError("zent's output differs from cat's");
   state.counters["cat_ms"] = Median(cat) * 1000;
   state.counters["zent_ms"] = Median(zent) * 1000;
   state.counters["zent_over_cat"] = Median(zent) / Median(cat);
@@ -356,8 +417,6 @@ void BM_CombineBesideCat(benchmark::State& state) {
   state.counters["cat_cpu_ms"] = Median(catCpu) * 1000;
   state.counters["zent_cpu_ms"] = Median(zentCpu) * 1000;
   state.counters["cpu_zent_over_cat"] = Median(zentCpu) / Median(catCpu);
-  fs::remove(catOut);
-  fs::remove(zentOut);
 }
 
 const bool kRegistered = [] {

@@ -28,11 +28,23 @@ struct Files {
   uint64_t textBytes = 0;
 };
 
+// Removes the files' directory when the program ends (they are GiBs).
+struct RemovedAtExit {
+  fs::path dir;
+  ~RemovedAtExit() {
+    std::error_code ec;
+    if (!dir.empty()) fs::remove_all(dir, ec);
+  }
+};
+
 Files& TheFiles() {
+  // Made before the files, so that it outlives them.
+  static RemovedAtExit removed;
   static Files files = [] {
     Files f;
     std::string tmpl = (fs::temp_directory_path() / "zent-print-view-XXXXXX").string();
     f.dir = mkdtemp(tmpl.data());
+    removed.dir = f.dir;
     std::string block;
     for (int i = 0; block.size() < (1u << 20); ++i) {
       block.append(20 + (i * 37) % 80, static_cast<char>('a' + i % 26));
@@ -48,10 +60,6 @@ Files& TheFiles() {
     f.sparse = f.dir / "SPARSE.TXT";
     std::ofstream(f.sparse, std::ios::binary) << "The one line of a sparse file";
     fs::resize_file(f.sparse, 20ull << 30);
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(TheFiles().dir, ec);
-    });
     return f;
   }();
   return files;
