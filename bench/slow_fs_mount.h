@@ -36,8 +36,10 @@ class SlowMount {
     std::filesystem::path server =
         std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "zent_slow_fs_server";
     if (!Usable(server)) return;
+    // What a run that was killed left here goes first.
+    Unmount();
+    if (!InMountTable()) std::filesystem::remove_all(work_, ec);
     std::filesystem::create_directories(Point(true), ec);
-    std::filesystem::remove(Ready(), ec);
     std::filesystem::path script = work_ / "pass_through.py";
     if (library == FuseLibrary::kLibfuse2) std::ofstream(script) << kLibfuse2PassThrough;
     server_ = fork();
@@ -69,12 +71,7 @@ class SlowMount {
     why_ = "FUSE cannot mount here";
   }
   ~SlowMount() {
-    if (Mounted()) {
-      std::string point = Point(true).string();
-      std::string unmount = library_ == FuseLibrary::kLibfuse3 ? "fusermount3" : "fusermount";
-      if (std::system((unmount + " -u '" + point + "' 2>/dev/null").c_str()) != 0)
-        std::system(("umount -l '" + point + "' 2>/dev/null").c_str());
-    }
+    Unmount();
     if (server_ > 0) {
       // It ends with its mount; what is left of it after 5 s is killed.
       bool ended = false;
@@ -86,7 +83,7 @@ class SlowMount {
       if (!ended) waitpid(server_, nullptr, 0);
     }
     std::error_code ec;
-    if (!Mounted()) std::filesystem::remove_all(work_, ec);
+    if (!InMountTable()) std::filesystem::remove_all(work_, ec);
   }
   SlowMount(const SlowMount&) = delete;
   SlowMount& operator=(const SlowMount&) = delete;
@@ -107,6 +104,40 @@ class SlowMount {
     else if (library_ == FuseLibrary::kLibfuse2 && std::system("/usr/bin/python3 -c 'import fusepy' 2>/dev/null") != 0)
       why_ = "python3-fusepy is not installed";
     return why_.empty();
+  }
+
+  // Also a mount whose server is gone, which stat cannot enter.
+  bool InMountTable() const {
+    std::error_code ec;
+    std::string wanted = (std::filesystem::weakly_canonical(work_, ec) / "mnt").string();
+    std::ifstream table("/proc/self/mounts");
+    std::string device, point, rest;
+    while (table >> device >> point && std::getline(table, rest))
+      if (Unescaped(point) == wanted) return true;
+    return false;
+  }
+
+  // A mount table field, its blanks and backslashes written as \ooo.
+  static std::string Unescaped(const std::string& field) {
+    std::string plain;
+    for (size_t i = 0; i < field.size(); ++i) {
+      bool octal = i + 3 < field.size() && field.substr(i + 1, 3).find_first_not_of("01234567") == std::string::npos;
+      if (field[i] == '\\' && octal) {
+        plain += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+        i += 3;
+      } else {
+        plain += field[i];
+      }
+    }
+    return plain;
+  }
+
+  void Unmount() const {
+    if (!InMountTable()) return;
+    std::string point = Point(true).string();
+    std::string unmount = library_ == FuseLibrary::kLibfuse3 ? "fusermount3" : "fusermount";
+    if (std::system((unmount + " -u '" + point + "' 2>/dev/null").c_str()) != 0)
+      std::system(("umount -l '" + point + "' 2>/dev/null").c_str());
   }
 
   bool Mounted() const {
