@@ -147,6 +147,8 @@ double SecondsUntilShown(const fs::path& directory, const char* program, const s
   if (pid < 0) return -1;
   if (pid == 0) {
     setenv("TERM", "xterm-256color", 1);
+    // The program may take $PWD for its directory, as a shell would leave it.
+    setenv("PWD", directory.c_str(), 1);
     if (chdir(directory.c_str()) != 0) _exit(126);
     execlp(program, program, static_cast<char*>(nullptr));
     _exit(127);

@@ -167,10 +167,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s SOURCE MOUNT-POINT READY-FILE\n", argv[0]);
     return 2;
   }
+  // The source itself, not a link to it: the root must be a directory.
+  char* source = realpath(argv[1], nullptr);
   struct stat root {};
-  if (stat(argv[1], &root) != 0) return 1;
+  if (source == nullptr || stat(source, &root) != 0) return 1;
   rootInode = root.st_ino;
-  Paths known(argv[1]);
+  Paths known(source);
+  std::free(source);
   paths = &known;
 
   fuse_lowlevel_ops operations{};
