@@ -2,11 +2,12 @@
 // sshfs): a FUSE pass-through of a directory of 20,000 files adding 1 ms to
 // every lookup and every getattr, entries and attributes kept for no time,
 // so that each stat of a name costs a lookup and a getattr reaching the file
-// system (slow_fs_pass_throughs.h). On libfuse3 (pyfuse3), where the kernel
-// sends lookups in one directory at once as to NFS or sshfs, and on libfuse2
-// (fusepy), where it sends those of new names one after the other. Each
-// iteration mounts afresh, so that the kernel knows no name yet. In the same
-// run, over the same mount:
+// system. On libfuse3 (the benchmarks' own server, slow_fs_server.cpp), whose
+// listing hands the names over so that the kernel sends the stats' lookups
+// at once, as to NFS; on libfuse2 (fusepy, slow_fs_libfuse2_pass_through.h),
+// where it sends those of new names one after the other. Each run mounts
+// afresh, so that the kernel knows no name yet. In the same run, on mounts
+// of the same kind:
 //   BM_SlowFsTagListOpen   the tag list opened, the names read afresh;
 //   BM_SlowFsStatLoop      one stat after the other of every listed name;
 //   BM_SlowFsStatThreads   the same stats from 32 threads at once, as many
@@ -16,6 +17,8 @@
 //                          shows the first name (skipped where nnn is not
 //                          installed).
 // Skipped with a message where FUSE cannot mount. Argument: the library.
+// On a busy machine, --benchmark_enable_random_interleaving=true lets zent's
+// rows and the others' share its load.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>

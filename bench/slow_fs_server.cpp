@@ -2,12 +2,15 @@
 // tree passed through read-only, every lookup and every getattr answered
 // 1 ms late (a round trip to a server), entries and attributes kept by the
 // kernel for no time, so that every stat of a name is a lookup and a getattr
-// reaching this server. The kernel may send lookups in one directory at once
-// (libfuse3 asks for parallel directory operations, as NFS and sshfs have
-// them), and libfuse3's loop answers them on as many threads as are asked
-// for at once, so the waits overlap as on a network. No extended attribute
-// is answered (as sshfs). It unmounts
-// itself when the process that started it is gone.
+// reaching this server. This library grants the kernel no parallel
+// directory operations, so that lookups of names the kernel does not know
+// yet go one at a time in a directory; the listing goes out with each
+// entry's attributes (readdirplus), which puts the names in the kernel's
+// cache (stale at once, like the rest): a stat after it is a revalidating
+// lookup and a getattr, which the kernel sends at once from many threads,
+// as to NFS, and libfuse3's loop answers on as many threads, so the waits
+// overlap as on a network. No extended attribute is answered (as sshfs).
+// It unmounts itself when the process that started it is gone.
 // Usage: zent_slow_fs_server SOURCE MOUNT-POINT READY-FILE
 #define FUSE_USE_VERSION 312
 #include <dirent.h>
