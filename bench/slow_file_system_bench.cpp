@@ -1,30 +1,41 @@
 // A slow file system, where every lookup and stat is a round trip (NFS,
-// sshfs): a FUSE pass-through (Debian's python3-fusepy) adding 1 ms to each,
-// holding no user attributes (as sshfs), over a directory of 20,000 files,
-// mounted twice: lookups/0, the names kept by the kernel for no time (each
-// lookup goes to the file system, bringing the entry's attributes, kept for
-// the usual second); stats/1, the names kept, the attributes not (each stat
-// goes to the file system; the first open, which looks every name up, is
-// left out). The kernel serializes the lookups in one directory of a
-// pass-through of this library (it asks for no parallel directory
-// operations), so that only the stats can overlap there. The tag list opened over it (the names read
-// afresh each time) beside a search of one FindFirst / FindNext after the
-// other over the same directory in the same run. Skipped with a message
-// where FUSE cannot mount.
+// sshfs): a FUSE pass-through of a directory of 20,000 files adding 1 ms to
+// every lookup and every getattr, entries and attributes kept for no time,
+// so that each stat of a name costs a lookup and a getattr reaching the file
+// system. On libfuse3 (the benchmarks' own server, slow_fs_server.cpp), whose
+// listing hands the names over so that the kernel sends the stats' lookups
+// at once, as to NFS; on libfuse2 (fusepy, slow_fs_libfuse2_pass_through.h),
+// where it sends those of new names one after the other. Each run mounts
+// afresh, so that the kernel knows no name yet. In the same run, on mounts
+// of the same kind:
+//   BM_SlowFsTagListOpen   the tag list opened, the names read afresh;
+//   BM_SlowFsStatLoop      one stat after the other of every listed name;
+//   BM_SlowFsStatThreads   the same stats from 32 threads at once, as many
+//                          as zent's lookup pool may use: what the mount
+//                          lets a client reach, zent aside;
+//   BM_SlowFsNnnListDrawn  nnn started in a pseudo-terminal until its list
+//                          shows the first name (skipped where nnn is not
+//                          installed).
+// Skipped with a message where FUSE cannot mount. Argument: the library.
+// On a busy machine, --benchmark_enable_random_interleaving=true lets zent's
+// rows and the others' share its load.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench_directories.h"
 #include "bench_tag_machine.h"
@@ -33,210 +44,175 @@
 #include "platform/dos/dos.h"
 #include "platform/host/scripted/scripted_host.h"
 #include "platform/machine/machine.h"
+#include "slow_fs_mount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zent;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 20000;
+// The first name in the directory's order of names.
+constexpr const char* kFirstName = "f0000000.txt";
 
-// The pass-through, written beside the mount point when the run starts.
-constexpr const char* kPassThrough = R"(import errno, os, sys, time
-from fusepy import FUSE, FuseOSError, Operations
-
-DELAY = 0.001
-KEYS = ('st_atime', 'st_ctime', 'st_gid', 'st_mode', 'st_mtime', 'st_nlink', 'st_size', 'st_uid')
-
-
-def attrs(st):
-    return {k: getattr(st, k) for k in KEYS}
-
-
-class Slow(Operations):
-    def __init__(self, root):
-        self.root = root
-
-    def real(self, path):
-        return os.path.join(self.root, path.lstrip('/'))
-
-    def getattr(self, path, fh=None):
-        time.sleep(DELAY)
-        try:
-            return attrs(os.lstat(self.real(path)))
-        except OSError as e:
-            raise FuseOSError(e.errno)
-
-    def readdir(self, path, fh):
-        yield '.'
-        yield '..'
-        with os.scandir(self.real(path)) as entries:
-            for entry in entries:
-                yield (entry.name, {'st_mode': entry.stat(follow_symlinks=False).st_mode}, 0)
-
-    def open(self, path, flags):
-        return os.open(self.real(path), flags)
-
-    def read(self, path, size, offset, fh):
-        os.lseek(fh, offset, 0)
-        return os.read(fh, size)
-
-    def release(self, path, fh):
-        os.close(fh)
-
-
-# "lookups": no name is kept, every lookup goes to the file system and brings
-# the attributes, kept for the usual second. "stats": names are kept, no
-# attributes are, so every stat goes to the file system.
-keep_names = sys.argv[3] == 'stats'
-FUSE(Slow(sys.argv[1]), sys.argv[2], foreground=True, nothreads=False, ro=True,
-     entry_timeout=(60 if keep_names else 0), attr_timeout=(0 if keep_names else 1), negative_timeout=0)
-)";
-
-// The source directory of kFiles files, made once.
-fs::path Source() {
-  fs::path directory = bench::Directories().Base() / "S20000";
-  fs::path marker = bench::Directories().Base() / "S20000.complete";
-  if (fs::exists(marker)) return directory;
-  fs::create_directories(directory);
-  char name[64];
-  for (int i = 0; i < kFiles; ++i) {
-    if (i % 3 == 2) std::snprintf(name, sizeof name, "long file name %05d.text", i);
-    else std::snprintf(name, sizeof name, "f%05d.txt", i);
-    int fd = open((directory / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 || ftruncate(fd, i % 100) != 0) std::abort();
-    close(fd);
-  }
-  std::ofstream(marker.string()) << "";
-  return directory;
-}
-
-bool Mounted(const fs::path& point) {
-  struct stat inside {
-  }, parent{};
-  return stat(point.c_str(), &inside) == 0 && stat(point.parent_path().c_str(), &parent) == 0 &&
-         inside.st_dev != parent.st_dev;
-}
-
-// The pass-through mounted for the whole run; Point() empty where it cannot mount.
-class SlowMount {
+// A fresh mount of the benchmark's library over the directory of kFiles files.
+class FreshMount : public bench::SlowMount {
  public:
-  explicit SlowMount(const char* kind) {
-    fs::path source = Source();
-    work_ = bench::Directories().Base() / ("slow-fs-" + std::string(kind));
-    fs::create_directories(work_ / "mnt");
-    std::ofstream(work_ / "pass_through.py") << kPassThrough;
-    if (std::system("/usr/bin/python3 -c 'import fusepy' 2>/dev/null") != 0) {
-      why_ = "python3-fusepy is not installed";
-      return;
-    }
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl("/usr/bin/python3", "python3", (work_ / "pass_through.py").c_str(), source.c_str(), (work_ / "mnt").c_str(),
-            kind, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int i = 0; i < 200 && !Mounted(work_ / "mnt"); ++i) {
-      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-        pid_ = -1;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    if (Mounted(work_ / "mnt")) return;
-    why_ = "FUSE cannot mount here";
-  }
-  ~SlowMount() {
-    if (Mounted(work_ / "mnt"))
-      std::system(("fusermount -u '" + (work_ / "mnt").string() + "' 2>/dev/null || umount -l '" +
-                   (work_ / "mnt").string() + "'")
-                      .c_str());
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  SlowMount(const SlowMount&) = delete;
-  SlowMount& operator=(const SlowMount&) = delete;
-
-  // Empty when not mounted; why() tells why.
-  fs::path Point() const { return why_.empty() ? work_ / "mnt" : fs::path(); }
-  const std::string& Why() const { return why_; }
-
- private:
-  fs::path work_;
-  pid_t pid_ = -1;
-  std::string why_;
+  explicit FreshMount(const benchmark::State& state)
+      : SlowMount(static_cast<bench::FuseLibrary>(state.range(0)), bench::Directories().Directory(kFiles),
+                  bench::Directories().Base()) {}
 };
 
-SlowMount& Mount(int keepNames) {
-  static SlowMount lookups("lookups");
-  static SlowMount stats("stats");
-  return keepNames != 0 ? stats : lookups;
-}
-
-// A machine whose drive D: is the mounted directory.
-class SlowMachine : public bench::TagListMachine {
- public:
-  // Drive D: the mounted slow file system.
-  explicit SlowMachine(const fs::path& point) : TagListMachine({{'D', point.string()}}) {}
-};
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void BM_SlowFsTagListOpen(benchmark::State& state) {
-  SlowMount& mount = Mount(static_cast<int>(state.range(0)));
-  if (mount.Point().empty()) {
-    state.SkipWithError(mount.Why().c_str());
-    return;
-  }
-  SlowMachine machine(mount.Point());
-  if (state.range(0) != 0) {
-    machine.Script().Key(platform::keys::kEsc);
-    filelist::TagFile("D:\\*.*");
-  }
   for (auto _ : state) {
+    FreshMount mount(state);
+    if (mount.Point().empty()) {
+      state.SkipWithError(mount.Why().c_str());
+      break;
+    }
+    // Drive D: the mounted slow file system; gone before the mount is.
+    bench::TagListMachine machine({{'D', mount.Point().string()}});
     platform::ForgetCachedListings();
     machine.Script().Key(platform::keys::kEsc);
+    auto start = Clock::now();
     benchmark::DoNotOptimize(filelist::TagFile("D:\\*.* SIZE&DATE"));
-    if (filelist::EntryCount() != kFiles) state.SkipWithError("wrong entry count");
+    state.SetIterationTime(Since(start));
+    int entries = filelist::EntryCount();
+    filelist::FreeEntries();
+    platform::ForgetCachedListings();
+    if (entries != kFiles) {
+      state.SkipWithError("wrong entry count");
+      break;
+    }
   }
-  filelist::FreeEntries();
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
-BENCHMARK(BM_SlowFsTagListOpen)
-    ->ArgName("stats")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
 
-// One FindFirst / FindNext after the other over the same directory.
-void BM_SlowFsOneSearchCallAfterTheOther(benchmark::State& state) {
-  SlowMount& mount = Mount(static_cast<int>(state.range(0)));
-  if (mount.Point().empty()) {
-    state.SkipWithError(mount.Why().c_str());
+// The names of the mounted directory, in the order it lists them.
+std::vector<std::string> ListedNames(DIR* directory) {
+  std::vector<std::string> names;
+  for (dirent* entry = readdir(directory); entry != nullptr; entry = readdir(directory))
+    if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
+  return names;
+}
+
+// The names listed, then a stat of each on `threads` threads, each taking
+// the next name not yet taken; one thread: one stat after the other, as a
+// program does that looks at each entry in turn.
+void StatListed(benchmark::State& state, int threads) {
+  for (auto _ : state) {
+    FreshMount mount(state);
+    if (mount.Point().empty()) {
+      state.SkipWithError(mount.Why().c_str());
+      break;
+    }
+    auto start = Clock::now();
+    DIR* directory = opendir(mount.Point().c_str());
+    if (directory == nullptr) {
+      state.SkipWithError("cannot open the mounted directory");
+      break;
+    }
+    std::vector<std::string> names = ListedNames(directory);
+    std::atomic<size_t> next{0};
+    std::atomic<int> found{0};
+    auto statEach = [&] {
+      struct stat info {};
+      for (size_t i = next++; i < names.size(); i = next++)
+        if (fstatat(dirfd(directory), names[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) ++found;
+    };
+    std::vector<std::thread> others;
+    for (int i = 1; i < threads; ++i) others.emplace_back(statEach);
+    statEach();
+    for (std::thread& thread : others) thread.join();
+    closedir(directory);
+    state.SetIterationTime(Since(start));
+    if (found != kFiles) {
+      state.SkipWithError("wrong entry count");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kFiles);
+}
+
+void BM_SlowFsStatLoop(benchmark::State& state) { StatListed(state, 1); }
+void BM_SlowFsStatThreads(benchmark::State& state) { StatListed(state, 32); }
+
+// Seconds from starting `program` in `directory` in an 80x25 pseudo-terminal
+// until its output shows `marker`; negative when it never does.
+double SecondsUntilShown(const fs::path& directory, const char* program, const std::string& marker) {
+  auto start = Clock::now();
+  winsize size{25, 80, 0, 0};
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    // The program may take $PWD for its directory, as a shell would leave it.
+    setenv("PWD", directory.c_str(), 1);
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    execlp(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string seen;
+  bool shown = false;
+  char buffer[65536];
+  while (!shown) {
+    pollfd wait{master, POLLIN, 0};
+    if (poll(&wait, 1, 300000) <= 0) break;
+    ssize_t got = read(master, buffer, sizeof buffer);
+    if (got <= 0) break;
+    seen.append(buffer, static_cast<size_t>(got));
+    shown = seen.find(marker) != std::string::npos;
+    if (seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
+  }
+  double seconds = Since(start);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(master);
+  return shown ? seconds : -1;
+}
+
+void BM_SlowFsNnnListDrawn(benchmark::State& state) {
+  if (std::system("command -v nnn > /dev/null 2>&1") != 0) {
+    state.SkipWithError("nnn is not installed: no figure beside the tag list");
     return;
   }
-  SlowMachine machine(mount.Point());
-  if (state.range(0) != 0) {
-    machine.Script().Key(platform::keys::kEsc);
-    filelist::TagFile("D:\\*.*");
-  }
   for (auto _ : state) {
-    platform::ForgetCachedListings();
-    int found = 0;
-    platform::SearchRec rec;
-    for (uint16_t code = platform::FindFirst("D:\\*.*", 0, rec); code == 0; code = platform::FindNext(rec)) ++found;
-    if (found != kFiles) state.SkipWithError("wrong entry count");
+    FreshMount mount(state);
+    if (mount.Point().empty()) {
+      state.SkipWithError(mount.Why().c_str());
+      break;
+    }
+    double seconds = SecondsUntilShown(mount.Point(), "nnn", kFirstName);
+    if (seconds < 0) {
+      state.SkipWithError("nnn showed no list");
+      break;
+    }
+    state.SetIterationTime(seconds);
   }
   state.SetItemsProcessed(state.iterations() * kFiles);
 }
-BENCHMARK(BM_SlowFsOneSearchCallAfterTheOther)
-    ->ArgName("stats")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+
+// Medians of three fresh mounts each on libfuse3; on libfuse2, where one
+// call after the other takes about a minute, one run of each peer.
+void Runs(benchmark::internal::Benchmark* b, bench::FuseLibrary library, int runs) {
+  b->ArgName("libfuse")->Arg(static_cast<int>(library))->Iterations(1)->Repetitions(runs);
+  b->DisplayAggregatesOnly(runs > 1)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+void Libfuse3(benchmark::internal::Benchmark* b) { Runs(b, bench::FuseLibrary::kLibfuse3, 3); }
+void Libfuse2Zent(benchmark::internal::Benchmark* b) { Runs(b, bench::FuseLibrary::kLibfuse2, 3); }
+void Libfuse2Peer(benchmark::internal::Benchmark* b) { Runs(b, bench::FuseLibrary::kLibfuse2, 1); }
+
+BENCHMARK(BM_SlowFsTagListOpen)->Apply(Libfuse3);
+BENCHMARK(BM_SlowFsStatLoop)->Apply(Libfuse3);
+BENCHMARK(BM_SlowFsStatThreads)->Apply(Libfuse3);
+BENCHMARK(BM_SlowFsNnnListDrawn)->Apply(Libfuse3);
+BENCHMARK(BM_SlowFsTagListOpen)->Apply(Libfuse2Zent);
+BENCHMARK(BM_SlowFsStatLoop)->Apply(Libfuse2Peer);
+BENCHMARK(BM_SlowFsStatThreads)->Apply(Libfuse2Zent);
+BENCHMARK(BM_SlowFsNnnListDrawn)->Apply(Libfuse2Peer);
 
 }  // namespace
