@@ -61,8 +61,9 @@ uint16_t TextFile::Open(OpenKind kind) {
   atEnd_ = false;
   uint16_t handle = 0;
   uint16_t code = 0;
+  uint64_t openedSize = 0;
   switch (kind) {
-    case OpenKind::kRead: code = platform::DosOpen(name_, platform::OpenMode::kRead, handle); break;
+    case OpenKind::kRead: code = platform::DosOpen(name_, platform::OpenMode::kRead, handle, openedSize); break;
     case OpenKind::kCreate: code = platform::DosCreate(name_, 0, handle); break;
     case OpenKind::kAppend:
       // Read access too: the last block is searched for a Ctrl-Z.
@@ -76,6 +77,11 @@ uint16_t TextFile::Open(OpenKind kind) {
     bool device = platform::DosIsDevice(handle);
     if (device) {
       unread_ = UINT64_MAX;
+    } else if (openedSize > 0) {
+      // The length the open found, the handle at its start. A length of 0
+      // may be a file of the kernel's whose text is made as it is read: the
+      // end is asked for, and one that cannot be told reads to the end.
+      unread_ = openedSize;
     } else if (platform::DosSeek(handle, 0, platform::SeekFrom::kEnd, size) == 0 &&
                platform::DosSeek(handle, 0, platform::SeekFrom::kStart, start) == 0) {
       unread_ = size;

@@ -181,6 +181,8 @@ uint16_t DosCreateReplacement(std::string_view path, uint16_t& handle);
 uint16_t DosCommitReplacement(uint16_t handle);
 // 2 / 3 when missing, 5 for a directory or for writing a read-only file.
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle);
+// The same, with the file's length as the open found it (0 for a device).
+uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle, uint64_t& size);
 uint16_t DosRead(uint16_t handle, void* buffer, uint32_t count, uint32_t& done);
 // A short count means the disk is full (or the printer not ready). A count
 // of 0 writes nothing (truncating is DosTruncate's).

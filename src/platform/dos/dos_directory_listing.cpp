@@ -12,6 +12,7 @@
 #include "platform/dos/dos_alias_order.h"
 #include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
+#include "platform/dos/dos_stat_memo.h"
 
 namespace zent::platform {
 namespace {
@@ -263,9 +264,9 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
   std::string hostName = dosname::Cp437ToHost(component);
   struct stat directory {};
   struct stat entry {};
-  if (HostStat(hostDir, directory) != 0 || !S_ISDIR(directory.st_mode)) return {};
+  if (MemoHostStat(hostDir, directory) != 0 || !S_ISDIR(directory.st_mode)) return {};
   std::string path = hostDir == "/" ? "/" + hostName : hostDir + "/" + hostName;
-  if (HostStat(path, entry) != 0 || (!S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))) return {};
+  if (MemoHostStat(path, entry) != 0 || (!S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))) return {};
   auto device = given_.find(static_cast<uint64_t>(directory.st_dev));
   if (device == given_.end()) return hostName;
   auto names = device->second.find(static_cast<uint64_t>(directory.st_ino));

@@ -14,6 +14,7 @@
 #include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
+#include "platform/dos/dos_stat_memo.h"
 #include "platform/machine/machine.h"
 
 namespace zent::platform {
@@ -168,7 +169,7 @@ void FollowCurrentDir(DriveState& drive) {
   struct stat held {};
   if (fd < 0 || fstat(fd, &held) != 0 || held.st_nlink == 0) return;
   struct stat there {};
-  if (HostStat(HostDirOf(drive, drive.currentDir), there) == 0 && SameFile(there, held)) return;
+  if (MemoHostStat(HostDirOf(drive, drive.currentDir), there) == 0 && SameFile(there, held)) return;
   std::string path;
   std::vector<std::string> parts;
   if (HostPathOfDirectory(fd, path) && RelativeToRoot(drive.root, path, parts)) drive.currentDir = std::move(parts);

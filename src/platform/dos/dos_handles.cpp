@@ -16,6 +16,7 @@
 #include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_paths.h"
+#include "platform/dos/dos_stat_memo.h"
 #include "platform/dos/dos_times.h"
 #include "platform/dos/printer_spooler.h"
 #include "platform/machine/machine.h"
@@ -145,20 +146,21 @@ bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 
 
 // Opens a host file without waiting on it; a descriptor only for a regular
 // file (a FIFO or device that took the name meanwhile is closed again, 5).
-int OpenRegular(const std::string& host, int flags, uint16_t& code) {
+// `info` is the open file's.
+int OpenRegular(const std::string& host, int flags, struct stat& info, uint16_t& code) {
   int fd = HostOpen(host, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     code = DosErrorFromErrno(errno);
     return -1;
   }
-  struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
     code = doserr::kAccessDenied;
     return -1;
   }
-  int current = fcntl(fd, F_GETFL);
-  if (current != -1) fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
+  // The descriptor's status flags are the ones opened with, none of which
+  // (past O_NONBLOCK) is a status flag: setting the rest takes O_NONBLOCK off.
+  fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return fd;
 }
 
@@ -174,28 +176,35 @@ uint16_t DosCreate(std::string_view path, uint8_t attr, uint16_t& handle) {
   if (existed && (!S_ISREG(before.st_mode) || ReadOnlyMode(before))) return doserr::kAccessDenied;
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
-  int fd = OpenRegular(resolved.host, O_RDWR | O_CREAT | O_TRUNC, code);
-  if (fd < 0) return code;
   struct stat info {};
-  if (fstat(fd, &info) == 0) {
-    // Hidden and system through the extended attribute; a file that had one
-    // loses it when created over with plain attributes.
-    if ((attr & (dosattr::kHidden | dosattr::kSystem)) != 0 || existed)
-      WriteDosAttributes(resolved.host, info, attr | dosattr::kArchive, true);
-    // Read-only takes effect for later opens; this handle stays writable.
-    if (attr & dosattr::kReadOnly) fchmod(fd, info.st_mode & 07777 & ~mode_t{0222});
-  }
+  int fd = OpenRegular(resolved.host, O_RDWR | O_CREAT | O_TRUNC, info, code);
+  if (fd < 0) return code;
+  // Hidden and system through the extended attribute; a file that had one
+  // loses it when created over with plain attributes.
+  if ((attr & (dosattr::kHidden | dosattr::kSystem)) != 0 || existed)
+    WriteDosAttributes(resolved.host, info, attr | dosattr::kArchive, true);
+  // Read-only takes effect for later opens; this handle stays writable.
+  if (attr & dosattr::kReadOnly) fchmod(fd, info.st_mode & 07777 & ~mode_t{0222});
   return OpenFd(fd, resolved.drive, handle);
 }
 
 uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
+  uint64_t size = 0;
+  return DosOpen(path, mode, handle, size);
+}
+
+uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle, uint64_t& size) {
+  size = 0;
   if (IsDevicePath(path)) return OpenDevice(path, handle);
+  // The name's resolving has stat'ed the file already when it took the
+  // exact name typed: the checks below read that answer.
+  StatMemoScope oneLook;
   ResolvedPath resolved;
   uint16_t code = Resolve(path, resolved);
   if (code == doserr::kInvalidDrive || code == doserr::kAccessDenied || code == doserr::kTooManyOpenFiles) return code;
   if (code != 0) return doserr::kPathNotFound;
   struct stat info {};
-  if (HostStat(resolved.host, info) != 0)
+  if (MemoHostStat(resolved.host, info) != 0)
     return resolved.parentFound ? DosErrorFromErrno(errno) : doserr::kPathNotFound;
   if (S_ISDIR(info.st_mode)) return doserr::kAccessDenied;
   // A FIFO, socket or device is no file here.
@@ -207,8 +216,9 @@ uint16_t DosOpen(std::string_view path, OpenMode mode, uint16_t& handle) {
   uint16_t free = 0;
   if (!Dos().handles.FreeHandle(free)) return doserr::kTooManyOpenFiles;
   int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;
-  int fd = OpenRegular(resolved.host, flags, code);
+  int fd = OpenRegular(resolved.host, flags, info, code);
   if (fd < 0) return code;
+  size = static_cast<uint64_t>(info.st_size);
   return OpenFd(fd, resolved.drive, handle);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_host_files.h"
 #include "platform/dos/dos_names.h"
+#include "platform/dos/dos_stat_memo.h"
 
 namespace zent::platform {
 namespace {
@@ -143,10 +144,11 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
   }
   out.host = std::move(host);
   struct stat info {};
-  out.parentFound = out.isRoot || (HostStat(out.hostParent, info) == 0 && S_ISDIR(info.st_mode));
+  out.parentFound = out.isRoot || (MemoHostStat(out.hostParent, info) == 0 && S_ISDIR(info.st_mode));
 }
 
 uint16_t Resolve(std::string_view path, ResolvedPath& out) {
+  StatMemoScope oneLook;
   DosPath parsed;
   uint16_t code = ParseDosPath(path, parsed);
   if (code != 0) return code;
