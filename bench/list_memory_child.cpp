@@ -13,7 +13,6 @@
 // set at the fork, so the benchmark, whose own set is large, measures through
 // `peak`, a small process.
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -26,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_pty_marker.h"
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
 #include "platform/dos/dos.h"
@@ -75,18 +75,7 @@ int PrintPeakUntilShown(const std::string& marker, char** argv) {
     execvp(argv[0], argv);
     _exit(127);
   }
-  std::string seen;
-  bool shown = false;
-  char buffer[65536];
-  while (!shown) {
-    pollfd wait{master, POLLIN, 0};
-    if (poll(&wait, 1, 120000) <= 0) break;
-    ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) break;
-    seen.append(buffer, static_cast<size_t>(got));
-    shown = seen.find(marker) != std::string::npos;
-    if (seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
-  }
+  bool shown = zent::bench::WaitForMarker(master, marker, 120000);
   kill(pid, SIGKILL);
   int status = 0;
   rusage usage{};

@@ -13,7 +13,6 @@
 // Arguments: files, cores (0: every core this process may use).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <sched.h>
 #include <signal.h>
@@ -26,6 +25,7 @@
 #include <string>
 
 #include "bench_directories.h"
+#include "bench_pty_marker.h"
 #include "bench_tag_machine.h"
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
@@ -105,18 +105,7 @@ double SecondsUntilShown(const std::string& command, const std::string& marker) 
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::string seen;
-  bool shown = false;
-  char buffer[65536];
-  while (!shown) {
-    pollfd wait{master, POLLIN, 0};
-    if (poll(&wait, 1, 120000) <= 0) break;
-    ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) break;
-    seen.append(buffer, static_cast<size_t>(got));
-    shown = seen.find(marker) != std::string::npos;
-    if (seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
-  }
+  bool shown = bench::WaitForMarker(master, marker, 120000);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   kill(-pid, SIGKILL);
   kill(pid, SIGKILL);

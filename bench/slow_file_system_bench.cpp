@@ -22,7 +22,6 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -38,6 +37,7 @@
 #include <vector>
 
 #include "bench_directories.h"
+#include "bench_pty_marker.h"
 #include "bench_tag_machine.h"
 #include "filelist/directory_listing.h"
 #include "filelist/file_lists.h"
@@ -156,18 +156,7 @@ double SecondsUntilShown(const fs::path& directory, const char* program, const s
     execlp(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::string seen;
-  bool shown = false;
-  char buffer[65536];
-  while (!shown) {
-    pollfd wait{master, POLLIN, 0};
-    if (poll(&wait, 1, 300000) <= 0) break;
-    ssize_t got = read(master, buffer, sizeof buffer);
-    if (got <= 0) break;
-    seen.append(buffer, static_cast<size_t>(got));
-    shown = seen.find(marker) != std::string::npos;
-    if (seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
-  }
+  bool shown = bench::WaitForMarker(master, marker, 300000);
   double seconds = Since(start);
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
