@@ -1,6 +1,7 @@
 #include "toolkit/window_stack.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -35,10 +36,12 @@ bool TryPushWindow(int left, int top, int right, int bottom) {
     void* block = machine.Heap().Allocate(count * sizeof(platform::Cell));
     if (block == nullptr) return false;
     saved.cells = static_cast<platform::Cell*>(block);
-    size_t i = 0;
-    for (int row = saved.top; row <= saved.bottom; ++row)
-      for (int column = saved.left; column <= saved.right; ++column)
-        new (&saved.cells[i++]) platform::Cell(video.At(row, column));
+    int width = saved.right - saved.left + 1;
+    platform::Cell* row = saved.cells;
+    for (int r = saved.top; r <= saved.bottom; ++r, row += width) {
+      std::uninitialized_fill_n(row, width, platform::Cell{});
+      video.ReadRun(r, saved.left, width, row);
+    }
   }
   State().entries.push_back(saved);
   return true;
@@ -62,9 +65,9 @@ void PopWindow() {
   const SavedWindow& saved = s.entries.back();
   if (saved.cells != nullptr) {
     platform::VideoMemory& video = platform::CurrentMachine().Video();
-    size_t i = 0;
-    for (int row = saved.top; row <= saved.bottom; ++row)
-      for (int column = saved.left; column <= saved.right; ++column) video.Put(row, column, saved.cells[i++]);
+    int width = saved.right - saved.left + 1;
+    const platform::Cell* row = saved.cells;
+    for (int r = saved.top; r <= saved.bottom; ++r, row += width) video.WriteRun(r, saved.left, width, row);
   }
   DropWindow();
 }

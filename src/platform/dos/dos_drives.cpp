@@ -169,7 +169,13 @@ void FollowCurrentDir(DriveState& drive) {
   struct stat held {};
   if (fd < 0 || fstat(fd, &held) != 0 || held.st_nlink == 0) return;
   struct stat there {};
-  if (MemoHostStat(HostDirOf(drive, drive.currentDir), there) == 0 && SameFile(there, held)) return;
+  std::string where = HostDirOf(drive, drive.currentDir);
+  if (MemoHostStat(where, there) == 0 && SameFile(there, held)) {
+    // Found where its names say: the rest of the call looks below it
+    // through the descriptor.
+    AnchorDirectory(where, fd);
+    return;
+  }
   std::string path;
   std::vector<std::string> parts;
   if (HostPathOfDirectory(fd, path) && RelativeToRoot(drive.root, path, parts)) drive.currentDir = std::move(parts);

@@ -148,7 +148,7 @@ bool ReadOnlyMode(const struct stat& info) { return (info.st_mode & S_IWUSR) == 
 // file (a FIFO or device that took the name meanwhile is closed again, 5).
 // `info` is the open file's.
 int OpenRegular(const std::string& host, int flags, struct stat& info, uint16_t& code) {
-  int fd = HostOpen(host, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  int fd = MemoHostOpen(host, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) {
     code = DosErrorFromErrno(errno);
     return -1;

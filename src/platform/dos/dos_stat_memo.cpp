@@ -1,6 +1,9 @@
 #include "platform/dos/dos_stat_memo.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
+#include <climits>
 #include <vector>
 
 #include "platform/dos/dos_host_files.h"
@@ -22,9 +25,27 @@ struct StatAnswer {
 struct StatMemoState {
   int depth = 0;
   std::vector<StatAnswer> answers;
+  std::string anchor;  // a directory's host path, empty for none
+  int anchorFd = -1;   // that directory, held by the caller for the scope
 };
 
 StatMemoState& Memo() { return Unit<StatMemoState>(); }
+
+// The part of `path` below the anchor, or empty where it is not below it
+// (or where even that part is too long for one call).
+std::string_view BelowAnchor(const StatMemoState& memo, std::string_view path) {
+  if (memo.depth == 0 || memo.anchorFd < 0 || memo.anchor.empty()) return {};
+  size_t prefix = memo.anchor == "/" ? 1 : memo.anchor.size() + 1;
+  if (path.size() <= prefix || path.size() - prefix >= PATH_MAX) return {};
+  if (path.compare(0, memo.anchor.size(), memo.anchor) != 0 || path[prefix - 1] != '/') return {};
+  return path.substr(prefix);
+}
+
+int AnchoredStat(const StatMemoState& memo, const std::string& path, struct stat& info) {
+  std::string_view below = BelowAnchor(memo, path);
+  if (below.empty()) return HostStat(path, info);
+  return fstatat(memo.anchorFd, std::string(below).c_str(), &info, 0);
+}
 
 }  // namespace
 
@@ -32,7 +53,11 @@ StatMemoScope::StatMemoScope() { ++Memo().depth; }
 
 StatMemoScope::~StatMemoScope() {
   StatMemoState& memo = Memo();
-  if (--memo.depth == 0) memo.answers.clear();
+  if (--memo.depth == 0) {
+    memo.answers.clear();
+    memo.anchor.clear();
+    memo.anchorFd = -1;
+  }
 }
 
 int MemoHostStat(const std::string& path, struct stat& info) {
@@ -44,13 +69,26 @@ int MemoHostStat(const std::string& path, struct stat& info) {
     if (answer.result != 0) errno = answer.error;
     return answer.result;
   }
-  int result = HostStat(path, info);
+  int result = AnchoredStat(memo, path, info);
   if (memo.answers.size() < kRemembered) {
     int error = errno;
     memo.answers.push_back({path, result, error, info});
     errno = error;
   }
   return result;
+}
+
+void AnchorDirectory(const std::string& directory, int fd) {
+  StatMemoState& memo = Memo();
+  if (memo.depth == 0) return;
+  memo.anchor = directory;
+  memo.anchorFd = fd;
+}
+
+int MemoHostOpen(const std::string& path, int flags, mode_t mode) {
+  std::string_view below = BelowAnchor(Memo(), path);
+  if (below.empty()) return HostOpen(path, flags, mode);
+  return openat(Memo().anchorFd, std::string(below).c_str(), flags, mode);
 }
 
 }  // namespace zent::platform

@@ -1,6 +1,9 @@
 #include "platform/machine/video_memory.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <utility>
 
 #include "platform/machine/cp437.h"
 
@@ -38,6 +41,35 @@ void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t
     if (offset >= cells_.size()) break;
     cells_[offset++] = Cell{c, attr};
   }
+  ++changes_;
+}
+
+namespace {
+
+// The part [first, first + count) of a row's columns 1..kScreenColumns
+// that lies on the screen: its first column and length (0 for none).
+std::pair<int, int> OnScreen(int column, int count) {
+  int first = std::max(column, 1);
+  int last = std::min(column + count - 1, kScreenColumns);
+  return {first, std::max(last - first + 1, 0)};
+}
+
+}  // namespace
+
+void VideoMemory::ReadRun(int row, int column, int count, Cell* out) const {
+  if (row < 1 || row > rows_) return;
+  auto [first, length] = OnScreen(column, count);
+  if (length == 0) return;
+  std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)),
+              length, out + (first - column));
+}
+
+void VideoMemory::WriteRun(int row, int column, int count, const Cell* in) {
+  if (row < 1 || row > rows_) return;
+  auto [first, length] = OnScreen(column, count);
+  if (length == 0) return;
+  std::copy_n(in + (first - column), length,
+              cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)));
   ++changes_;
 }
 

@@ -31,6 +31,11 @@ class VideoMemory {
   // Writes text at (row, column) with one attribute, wrapping to the next row like
   // video memory does, and stopping at the end of the screen.
   void PutText(int row, int column, const std::string& cp437, uint8_t attr);
+  // A run of `count` cells of one row from `column` on, read into `out` or
+  // written from `in` (a saved window's row); cells off the screen are
+  // neither read (left as they are in `out`) nor written.
+  void ReadRun(int row, int column, int count, Cell* out) const;
+  void WriteRun(int row, int column, int count, const Cell* in);
   void Fill(Cell cell);
 
   // Raw linear access (offset = (row - 1) * 80 + column - 1), read only.

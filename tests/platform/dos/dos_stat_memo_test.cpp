@@ -1,14 +1,18 @@
 // Within one scope a path is stat'ed once; the next scope stats it afresh.
 #include "platform/dos/dos_stat_memo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "dos_test_support.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_paths.h"
 #include "support/scripted_run.h"
 
 namespace zent::testing {
@@ -71,6 +75,44 @@ TEST(DosStatMemo, EachOpenSeesWhatStandsAtTheNameNow) {
   fs::remove(entry);
   run.WriteFile("Entry.txt", "again");
   EXPECT_EQ(OpenedContent("Entry.txt"), "again");
+}
+
+// A call that found the current directory where its names say keeps
+// looking in that directory for the rest of the call, even when another
+// takes its path meanwhile; the next call follows the directory held.
+TEST(DosStatMemo, ACallKeepsToTheCurrentDirectoryItFound) {
+  ScriptedRun run;
+  run.WriteFile("Held Folder/Note Here.txt", "held");
+  ASSERT_EQ(platform::ChangeDir("HELD_F~1"), 0);
+  const fs::path held = run.root() / "Held Folder";
+  const std::string note = (held / "Note Here.txt").string();
+  {
+    StatMemoScope call;
+    platform::ResolvedPath resolved;
+    ASSERT_EQ(platform::Resolve("NOTE_H~1.TXT", resolved), 0);
+    EXPECT_EQ(resolved.host, note);
+    // Another directory takes the held one's path, with a file of the same name.
+    fs::rename(held, run.root() / "Moved Away");
+    run.WriteFile("Held Folder/Note Here.txt", "the newcomer");
+    struct stat info {};
+    ASSERT_EQ(MemoHostStat(note, info), 0);
+    EXPECT_EQ(info.st_size, 4);
+    int fd = platform::MemoHostOpen(note, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    char text[16] = {};
+    EXPECT_EQ(read(fd, text, sizeof text), 4);
+    close(fd);
+    EXPECT_STREQ(text, "held");
+  }
+  // The next call: the directory held, under its new name.
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2\\MOVED_~1");
+  EXPECT_EQ(OpenedContent("NOTE_H~1.TXT"), "held");
+  // Outside a call nothing is anchored: the path names the newcomer.
+  int fd = platform::MemoHostOpen(note, O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  char text[16] = {};
+  EXPECT_EQ(read(fd, text, sizeof text), 12);
+  close(fd);
 }
 
 }  // namespace
