@@ -51,8 +51,7 @@ void DrawFrame(int left, int top, int right, int bottom, uint8_t style, uint8_t 
   for (int row = top + 1; row < bottom; ++row) {
     video.Put(row, left, {chars.vertical, topLeftAttr});
     if (right > left) video.Put(row, right, {chars.vertical, bottomRightAttr});
-    if (clearInterior)
-      for (int column = left + 1; column < right; ++column) video.Put(row, column, {' ', fillAttr});
+    if (clearInterior) video.FillRun(row, left + 1, right - left - 1, {' ', fillAttr});
   }
 }
 

@@ -132,8 +132,7 @@ void WriteText(const DialogLayout& layout, uint8_t textAttr) {
   const BoxLayout& box = layout.box;
   platform::VideoMemory& video = platform::CurrentMachine().Video();
   for (int row = box.top + 1; row <= box.bottom - 1; ++row)
-    for (int column = box.textColumn - 1; column <= box.textColumn + box.width; ++column)
-      video.Put(row, column, {' ', textAttr});
+    video.FillRun(row, box.textColumn - 1, box.width + 2, {' ', textAttr});
   toolkit::CurrentColors().normal = textAttr;
   for (int i = 0; i < layout.LineCount(); ++i) {
     const std::string& line = layout.lines[static_cast<size_t>(i)];

@@ -68,8 +68,18 @@ void VideoMemory::WriteRun(int row, int column, int count, const Cell* in) {
   if (row < 1 || row > rows_) return;
   auto [first, length] = OnScreen(column, count);
   if (length == 0) return;
-  std::copy_n(in + (first - column), length,
-              cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)));
+  std::copy_n(
+      in + (first - column), length,
+      cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)));
+  ++changes_;
+}
+
+void VideoMemory::FillRun(int row, int column, int count, Cell cell) {
+  if (row < 1 || row > rows_) return;
+  auto [first, length] = OnScreen(column, count);
+  if (length == 0) return;
+  std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)),
+              length, cell);
   ++changes_;
 }
 

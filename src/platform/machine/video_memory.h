@@ -36,6 +36,8 @@ class VideoMemory {
   // neither read (left as they are in `out`) nor written.
   void ReadRun(int row, int column, int count, Cell* out) const;
   void WriteRun(int row, int column, int count, const Cell* in);
+  // `count` copies of `cell` along one row from `column` on (on the screen only).
+  void FillRun(int row, int column, int count, Cell cell);
   void Fill(Cell cell);
 
   // Raw linear access (offset = (row - 1) * 80 + column - 1), read only.
