@@ -61,33 +61,32 @@ Kind KindOf(const dirent* entry) {
 // listing, behind `links` links.
 void KeepEntries(int directoryFd, std::vector<const char*>& names, const std::vector<uint32_t>& unsure, size_t links,
                  std::vector<LookedUpEntry>* lookedUp) {
-  std::vector<EntryStat> stats(unsure.size());
-  std::vector<uint8_t> isEntry(unsure.size());
+  std::vector<LookedUpEntry> dropped;
+  std::vector<LookedUpEntry>& stated = lookedUp != nullptr ? *lookedUp : dropped;
+  // Each thread writes only the stats of the entries it takes; they are
+  // read once the pool's threads are joined. One that cannot be stated
+  // keeps mode 0: no entry.
+  stated.assign(unsure.size(), {});
   LookupPool::Run(
-      unsure.size(),
-      [&](size_t k, EntryFacts&) {
-        EntryStat& stat = stats[k];
-        return StatEntry(directoryFd, names[unsure[k]], stat) && (S_ISREG(stat.mode) || S_ISDIR(stat.mode));
-      },
-      [&](size_t k, const EntryFacts&) {
-        isEntry[k] = 1;
-        return true;
-      });
+      unsure.size(), [&](size_t k, EntryFacts&) { return StatEntry(directoryFd, names[unsure[k]], stated[k].stat); },
+      [](size_t, const EntryFacts&) { return true; });
   size_t kept = 0;
+  size_t keptStated = 0;
   size_t k = 0;
   for (size_t i = 0; i < names.size(); ++i) {
-    bool stated = k < unsure.size() && unsure[k] == i;
-    if (stated && isEntry[k] == 0) {
-      ++k;
-      continue;
-    }
-    if (stated) {
-      if (lookedUp != nullptr) lookedUp->push_back({static_cast<uint32_t>(links + kept), stats[k]});
+    if (k < unsure.size() && unsure[k] == i) {
+      mode_t mode = stated[k].stat.mode;
+      if (!S_ISREG(mode) && !S_ISDIR(mode)) {
+        ++k;
+        continue;
+      }
+      stated[keptStated++] = {static_cast<uint32_t>(links + kept), stated[k].stat};
       ++k;
     }
     names[kept++] = names[i];
   }
   names.resize(kept);
+  stated.resize(keptStated);
 }
 
 }  // namespace
