@@ -11,6 +11,7 @@
 
 #include "platform/dos/dos_alias_order.h"
 #include "platform/dos/dos_host_files.h"
+#include "platform/dos/dos_lookup_pool.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dos_stat_memo.h"
 
@@ -45,36 +46,76 @@ dosname::AliasParts AliasPartsOf(std::string_view hostName) {
 
 // Only regular files and directories are entries (a link counts as what it
 // leads to): a FIFO, socket or device is never listed, so nothing opens one.
-bool IsEntry(DIR* dir, const dirent* entry) {
-  if (entry->d_type == DT_REG || entry->d_type == DT_DIR) return true;
-  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
-  struct stat info {};
-  return fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+// What the directory's listing tells of an entry's type.
+enum class Kind { kEntry, kNone, kUnsure };
+
+Kind KindOf(const dirent* entry) {
+  if (entry->d_type == DT_REG || entry->d_type == DT_DIR) return Kind::kEntry;
+  if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) return Kind::kUnsure;
+  return Kind::kNone;
+}
+
+// Drops from `names` those of `unsure` (their places in it, in order) that
+// are no entries, each stated in the open directory on the lookup pool;
+// the others' stats go to `lookedUp` (when given) under their place in the
+// listing, behind `links` links.
+void KeepEntries(int directoryFd, std::vector<const char*>& names, const std::vector<uint32_t>& unsure, size_t links,
+                 std::vector<LookedUpEntry>* lookedUp) {
+  std::vector<LookedUpEntry> dropped;
+  std::vector<LookedUpEntry>& stated = lookedUp != nullptr ? *lookedUp : dropped;
+  // Each thread writes only the stats of the entries it takes; they are
+  // read once the pool's threads are joined. One that cannot be stated
+  // keeps mode 0: no entry.
+  stated.assign(unsure.size(), {});
+  LookupPool::Run(
+      unsure.size(), [&](size_t k, EntryFacts&) { return StatEntry(directoryFd, names[unsure[k]], stated[k].stat); },
+      [](size_t, const EntryFacts&) { return true; });
+  size_t kept = 0;
+  size_t keptStated = 0;
+  size_t k = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (k < unsure.size() && unsure[k] == i) {
+      mode_t mode = stated[k].stat.mode;
+      if (!S_ISREG(mode) && !S_ISDIR(mode)) {
+        ++k;
+        continue;
+      }
+      stated[keptStated++] = {static_cast<uint32_t>(links + kept), stated[k].stat};
+      ++k;
+    }
+    names[kept++] = names[i];
+  }
+  names.resize(kept);
+  stated.resize(keptStated);
 }
 
 }  // namespace
 
 std::shared_ptr<DirectoryListing> DirectoryListing::ReadHostNames(const std::string& hostDir, bool isRoot,
-                                                                  const std::shared_ptr<GivenNames>& given) {
+                                                                  const std::shared_ptr<GivenNames>& given,
+                                                                  std::vector<LookedUpEntry>* lookedUp) {
   DIR* dir = HostOpenDir(hostDir);
   if (dir == nullptr) return nullptr;
   // The names go straight into the given names (a name given before is not
   // kept twice), so that a large directory's names are held once only.
   std::vector<const char*> names;
+  // The places in `names` of those whose type the listing did not tell.
+  std::vector<uint32_t> unsure;
   bool givenBefore = given->Count() != 0;
   errno = 0;
   while (dirent* entry = readdir(dir)) {
     const char* name = entry->d_name;
     if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-    if (!IsEntry(dir, entry)) {
-      errno = 0;
-      continue;
-    }
+    Kind kind = KindOf(entry);
+    if (kind == Kind::kNone) continue;
+    if (kind == Kind::kUnsure) unsure.push_back(static_cast<uint32_t>(names.size()));
     std::string_view hostName(name);
     std::string_view kept = givenBefore ? given->Of(hostName).hostName : std::string_view();
     names.push_back((kept.empty() ? given->Keep(hostName) : kept).data());
   }
   int readError = errno;
+  size_t links = isRoot ? 0 : 2;
+  if (readError == 0 && !unsure.empty()) KeepEntries(dirfd(dir), names, unsure, links, lookedUp);
   closedir(dir);
   if (readError != 0) {
     errno = readError;
@@ -82,7 +123,7 @@ std::shared_ptr<DirectoryListing> DirectoryListing::ReadHostNames(const std::str
   }
   auto listing = std::make_shared<DirectoryListing>();
   listing->given_ = given;
-  listing->links_ = isRoot ? 0 : 2;
+  listing->links_ = links;
   listing->entries_.resize(listing->links_ + names.size());
   if (!isRoot) {
     for (const char* link : {".", ".."}) {
@@ -278,6 +319,12 @@ std::string ListingCache::ExactEntry(const std::string& hostDir, std::string_vie
   return hostName;
 }
 
+const EntryStat* PendingListing::LookedUp(size_t i) const {
+  auto found = std::lower_bound(lookedUp_.begin(), lookedUp_.end(), i,
+                                [](const LookedUpEntry& entry, size_t index) { return entry.index < index; });
+  return found != lookedUp_.end() && found->index == i ? &found->stat : nullptr;
+}
+
 std::shared_ptr<const DirectoryListing> ListingCache::Get(const std::string& hostDir, bool isRoot) {
   PendingListing pending;
   auto listing = Begin(hostDir, isRoot, pending);
@@ -303,7 +350,8 @@ std::shared_ptr<const DirectoryListing> ListingCache::Begin(const std::string& h
   }
   std::shared_ptr<GivenNames>& given = given_[static_cast<uint64_t>(info.st_dev)][static_cast<uint64_t>(info.st_ino)];
   if (!given) given = std::make_shared<GivenNames>();
-  pending.listing_ = DirectoryListing::ReadHostNames(hostDir, isRoot, given);
+  pending.lookedUp_.clear();
+  pending.listing_ = DirectoryListing::ReadHostNames(hostDir, isRoot, given, &pending.lookedUp_);
   if (!pending.listing_) return nullptr;
   pending.hostDir_ = hostDir;
   pending.isRoot_ = isRoot;

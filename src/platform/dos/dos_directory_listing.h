@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dos/dos_entry_lookup.h"
 #include "platform/dos/dos_given_names.h"
 #include "platform/dos/dos_name_index.h"
 #include "platform/dos/dos_short_name.h"
@@ -49,6 +50,14 @@ struct ListingEntry {
   ShortName dosName;  // upper-case 8.3 name or alias
 };
 
+// An entry whose type the directory did not tell (a link, or every entry of
+// a file system whose listing gives no types), which the reading of its
+// listing had to stat: its index in the listing and what the stat told.
+struct LookedUpEntry {
+  uint32_t index = 0;
+  EntryStat stat;
+};
+
 // What a name component means in one directory.
 struct NameMatch {
   const ListingEntry* entry = nullptr;  // the one entry it names
@@ -69,9 +78,13 @@ class DirectoryListing {
   // The same in two steps: a listing of a directory's host names, kept in
   // `given` (nullptr when it cannot be read: errno tells why), then its DOS
   // names made in place. Until then only the entries' host names may be
-  // read, from any thread: the naming writes nothing else.
+  // read, from any thread: the naming writes nothing else. The entries it
+  // had to stat to tell whether they are entries (stated on the lookup pool,
+  // as one after the other a slow file system would keep each waiting) go
+  // to `lookedUp` in the listing's order, where given.
   static std::shared_ptr<DirectoryListing> ReadHostNames(const std::string& hostDir, bool isRoot,
-                                                         const std::shared_ptr<GivenNames>& given);
+                                                         const std::shared_ptr<GivenNames>& given,
+                                                         std::vector<LookedUpEntry>* lookedUp = nullptr);
   void Name();
 
   const std::vector<ListingEntry>& Entries() const { return entries_; }
@@ -132,6 +145,9 @@ class PendingListing {
   // Entry i's host name, followed by a zero byte; safe on any thread while
   // the names are made.
   const char* HostName(size_t i) const { return listing_->Entries()[i].hostName.data(); }
+  // What the reading of the names told of entry i where it had to stat it
+  // (moments ago, for this search); nullptr for the others. Safe on any thread.
+  const EntryStat* LookedUp(size_t i) const;
 
  private:
   friend class ListingCache;
@@ -139,6 +155,7 @@ class PendingListing {
   bool isRoot_ = false;
   ListingKey key_;
   std::shared_ptr<DirectoryListing> listing_;
+  std::vector<LookedUpEntry> lookedUp_;
 };
 
 class ListingCache {

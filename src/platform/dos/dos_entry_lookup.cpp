@@ -8,21 +8,34 @@
 
 namespace zent::platform {
 
-bool LookUpEntry(int directoryFd, const std::string& hostDir, std::string_view hostName, XattrSupport& xattrs,
-                 EntryFacts& facts) {
+bool StatEntry(int directoryFd, std::string_view hostName, EntryStat& stat) {
   struct statx info {};
-  // A link that leads nowhere is no entry, as a FIFO, socket or device is not.
   if (statx(directoryFd, hostName.data(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME,
             &info) != 0)
     return false;
-  mode_t mode = info.stx_mode;
-  if (!S_ISREG(mode) && !S_ISDIR(mode)) return false;
-  AttributeSource source{hostName,    mode,    makedev(info.stx_dev_major, info.stx_dev_minor),
-                         directoryFd, nullptr, &hostDir};
-  facts.attr = AttributesOf(source, xattrs);
-  facts.size = S_ISDIR(mode) ? 0 : static_cast<uint32_t>(std::min<uint64_t>(info.stx_size, 0xFFFFFFFFu));
-  facts.modified = info.stx_mtime.tv_sec;
+  stat.mode = info.stx_mode;
+  stat.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+  stat.size = info.stx_size;
+  stat.modified = info.stx_mtime.tv_sec;
   return true;
+}
+
+bool FactsOfEntry(const EntryStat& stat, int directoryFd, const std::string& hostDir, std::string_view hostName,
+                  XattrSupport& xattrs, EntryFacts& facts) {
+  // A FIFO, socket or device is no entry.
+  if (!S_ISREG(stat.mode) && !S_ISDIR(stat.mode)) return false;
+  AttributeSource source{hostName, stat.mode, stat.device, directoryFd, nullptr, &hostDir};
+  facts.attr = AttributesOf(source, xattrs);
+  facts.size = S_ISDIR(stat.mode) ? 0 : static_cast<uint32_t>(std::min<uint64_t>(stat.size, 0xFFFFFFFFu));
+  facts.modified = stat.modified;
+  return true;
+}
+
+bool LookUpEntry(int directoryFd, const std::string& hostDir, std::string_view hostName, XattrSupport& xattrs,
+                 EntryFacts& facts) {
+  EntryStat stat;
+  // A link that leads nowhere is no entry, as a FIFO, socket or device is not.
+  return StatEntry(directoryFd, hostName, stat) && FactsOfEntry(stat, directoryFd, hostDir, hostName, xattrs, facts);
 }
 
 }  // namespace zent::platform

@@ -20,8 +20,26 @@ struct EntryFacts {
   int64_t modified = 0;  // seconds since the epoch
 };
 
-// Looks up `hostName` (followed by a zero byte) in the open directory
-// `directoryFd`, whose host path is `hostDir`; false when it is gone or is
+// What the statx of an entry told (a link followed).
+struct EntryStat {
+  mode_t mode = 0;
+  dev_t device = 0;
+  uint64_t size = 0;
+  int64_t modified = 0;  // seconds since the epoch
+};
+
+// The statx of `hostName` (followed by a zero byte) in the open directory
+// `directoryFd`; false when it cannot be reached (gone, or a link that leads
+// nowhere).
+bool StatEntry(int directoryFd, std::string_view hostName, EntryStat& stat);
+
+// The facts of an entry from its statx, its attributes read; false when it
+// is neither a regular file nor a directory. `hostDir` is the host path of
+// the open directory `directoryFd`.
+bool FactsOfEntry(const EntryStat& stat, int directoryFd, const std::string& hostDir, std::string_view hostName,
+                  XattrSupport& xattrs, EntryFacts& facts);
+
+// Both: looks up `hostName` in `directoryFd`; false when it is gone or is
 // neither a regular file nor a directory.
 bool LookUpEntry(int directoryFd, const std::string& hostDir, std::string_view hostName, XattrSupport& xattrs,
                  EntryFacts& facts);

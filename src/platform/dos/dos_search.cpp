@@ -124,6 +124,12 @@ bool LookUpCandidate(const SearchState& search, const char* hostName, XattrSuppo
   return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
 }
 
+bool LookUpCandidate(const SearchState& search, const char* hostName, const EntryStat& stat, XattrSupport& xattrs,
+                     EntryFacts& facts) {
+  if (!FactsOfEntry(stat, search.directory.Get(), search.hostDir, hostName, xattrs, facts)) return false;
+  return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
+}
+
 bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, XattrSupport& xattrs, EntryFacts& facts) {
   return LookUpCandidate(search, entry.hostName.data(), xattrs, facts);
 }

@@ -31,6 +31,10 @@ bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, Xattr
 bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, EntryFacts& facts);
 // The same by the entry's host name (followed by a zero byte).
 bool LookUpCandidate(const SearchState& search, const char* hostName, XattrSupport& xattrs, EntryFacts& facts);
+// The same where the entry was stated for this search already (`stat`):
+// only its attributes are read.
+bool LookUpCandidate(const SearchState& search, const char* hostName, const EntryStat& stat, XattrSupport& xattrs,
+                     EntryFacts& facts);
 // Writes a found entry into a search record (its search state untouched).
 void FillFound(const ListingEntry& entry, const EntryFacts& facts, SearchRec& rec);
 

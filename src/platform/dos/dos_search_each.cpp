@@ -44,11 +44,17 @@ uint16_t FindEach(std::string_view pattern, uint8_t searchAttr, const std::funct
   } else {
     // Every entry is a candidate; the pool threads read only the pending
     // host names, which stay where they are, and the search's open directory.
+    // An entry the reading of the names had to stat (its type untold) is
+    // not stated twice for one search.
     const PendingListing& names = pending;
     const SearchState& started = search;
     LookupPool::Run(
         names.Count(),
-        [&](size_t i, EntryFacts& facts) { return LookUpCandidate(started, names.HostName(i), xattrs, facts); },
+        [&](size_t i, EntryFacts& facts) {
+          const EntryStat* stat = names.LookedUp(i);
+          return stat != nullptr ? LookUpCandidate(started, names.HostName(i), *stat, xattrs, facts)
+                                 : LookUpCandidate(started, names.HostName(i), xattrs, facts);
+        },
         consume, [&] { search.listing = dos.listings.Finish(names); }, std::min(names.Count(), kAheadWhileNaming));
   }
   return any ? doserr::kOk : doserr::kNoMoreFiles;
