@@ -6,6 +6,7 @@ files, in the program's error report."""
 import os
 import sys
 import tempfile
+from contextlib import contextmanager
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import SHELL_MARKER, TmuxSession, parse_args, require_tmux, run_tests  # noqa: E402
@@ -19,8 +20,11 @@ ENV = {"NO_COLOR": None, "PATH": "/usr/bin:/bin"}
 TIMEOUT = 30.0
 
 
+@contextmanager
 def workdir():
-    return tempfile.mkdtemp(prefix="Zent Limits Test ")
+    """A working directory of the test's own, removed with what it holds."""
+    with tempfile.TemporaryDirectory(prefix="Zent Limits Test ") as cwd:
+        yield cwd
 
 
 def under(limit, program):
@@ -40,7 +44,7 @@ def test_too_little_address_space_is_said_on_standard_error_with_exit_1():
         if sanitized(program):
             print("%s: sanitizer build, ulimit -v cannot apply to it" % program)
             continue
-        with TmuxSession(under("-v 70000", program), cwd=workdir(), env=ENV) as s:
+        with workdir() as cwd, TmuxSession(under("-v 70000", program), cwd=cwd, env=ENV) as s:
             assert s.wait_exit(timeout=TIMEOUT) == 1, program
             screen = s.wait_for(SHELL_MARKER, timeout=TIMEOUT)
             text = " ".join(screen.split())
@@ -56,16 +60,16 @@ def test_too_few_file_descriptors_is_error_4():
             # no descriptor left they report faults that are not there.
             print("%s: sanitizer build, ulimit -n leaves its checks no descriptor" % program)
             continue
-        cwd = workdir()
-        # A configuration to read, with no descriptor left to read it by.
-        with open(os.path.join(cwd, "ZENT.CFG"), "wb") as f:
-            f.write(bytes(374))
-        with TmuxSession(under("-n 5", program), cwd=cwd, env=ENV) as s:
-            screen = s.wait_for("Press any key to Exit...", timeout=TIMEOUT)
-            assert "An ERROR has occured!" in screen, screen
-            assert "Error: 4" in screen.split("\n"), (program, screen)
-            s.send_keys("x")
-            assert s.wait_exit(timeout=TIMEOUT) == 0, program
+        with workdir() as cwd:
+            # A configuration to read, with no descriptor left to read it by.
+            with open(os.path.join(cwd, "ZENT.CFG"), "wb") as f:
+                f.write(bytes(374))
+            with TmuxSession(under("-n 5", program), cwd=cwd, env=ENV) as s:
+                screen = s.wait_for("Press any key to Exit...", timeout=TIMEOUT)
+                assert "An ERROR has occured!" in screen, screen
+                assert "Error: 4" in screen.split("\n"), (program, screen)
+                s.send_keys("x")
+                assert s.wait_exit(timeout=TIMEOUT) == 0, program
 
 
 run_tests(globals())

@@ -37,7 +37,9 @@ class SmallDisk {
   }
   ~SmallDisk() {
     if (mounted_) {
-      umount(mountPoint_.c_str());
+      // Detached at once even while the run still holds its directory open,
+      // so that the run's clean-up can remove the mount point.
+      umount2(mountPoint_.c_str(), MNT_DETACH);
       return;
     }
     setrlimit(RLIMIT_FSIZE, &savedLimit_);
