@@ -46,7 +46,8 @@ dosname::AliasParts AliasPartsOf(std::string_view hostName) {
 
 // Only regular files and directories are entries (a link counts as what it
 // leads to): a FIFO, socket or device is never listed, so nothing opens one.
-// What the directory's listing tells of an entry's type.
+// What the directory's listing tells of a name: an entry, none, or unsure
+// (a link, or a type the file system does not tell), which a stat settles.
 enum class Kind { kEntry, kNone, kUnsure };
 
 Kind KindOf(const dirent* entry) {
