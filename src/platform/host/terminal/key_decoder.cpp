@@ -331,6 +331,7 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalSequences, int64_t escDe
   for (auto& s : terminalSequences) {
     // A lone Esc is never a key string of its own here: it starts sequences.
     if (s.bytes.empty() || s.bytes == std::string(1, kEscByte) || s.key == 0) continue;
+    startsSequence_[static_cast<uint8_t>(s.bytes.front())] = true;
     terminalSequences_.push_back(std::move(s));
   }
 }
@@ -343,13 +344,14 @@ DecodeResult KeyDecoder::Decode(std::string_view bytes, int64_t msSinceLastByte)
     std::string_view rest = bytes.substr(i);
     const KeySequence* best = nullptr;
     bool longerPossible = false;
-    for (const KeySequence& s : terminalSequences_) {
-      if (rest.starts_with(s.bytes)) {
-        if (best == nullptr || s.bytes.size() > best->bytes.size()) best = &s;
-      } else if (s.bytes.size() > rest.size() && std::string_view(s.bytes).starts_with(rest)) {
-        longerPossible = true;
+    if (startsSequence_[static_cast<uint8_t>(rest.front())])
+      for (const KeySequence& s : terminalSequences_) {
+        if (rest.starts_with(s.bytes)) {
+          if (best == nullptr || s.bytes.size() > best->bytes.size()) best = &s;
+        } else if (s.bytes.size() > rest.size() && std::string_view(s.bytes).starts_with(rest)) {
+          longerPossible = true;
+        }
       }
-    }
     if (best != nullptr) {
       result.inputs.push_back(KeyInput(best->key));
       i += best->bytes.size();

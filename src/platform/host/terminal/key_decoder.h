@@ -2,6 +2,7 @@
 // the bytes and of the time since the last byte arrived (handed in), so that
 // the Esc-key ambiguity is decided without a clock.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class KeyDecoder {
 
  private:
   std::vector<KeySequence> terminalSequences_;
+  // The bytes some terminal sequence starts with: at any other byte the
+  // sequences need no look (a key held down or a paste is mostly such bytes).
+  std::array<bool, 256> startsSequence_{};
   int64_t escDelayMs_;
   // For an 8-bit character set: the CP437 code of each byte (-1 none); empty for UTF-8.
   std::vector<int16_t> eightBit_;

@@ -149,6 +149,13 @@ TEST(KeyDecoder, TerminalKeyStringsComeFirst) {
             (std::vector<KeyWord>{keys::F(1), keys::kBackspace, keys::kHome}));
   // A prefix of a terminal string waits for the rest.
   EXPECT_EQ(decoder.Decode(E + "[1", kFresh).consumed, 0u);
+  // A string that starts with another byte than Esc (an 8-bit CSI) is found
+  // among plain characters, and its first byte alone waits for the rest.
+  const std::string csi = "\x9b";
+  KeyDecoder eightBitCsi({{csi + "A", keys::kUp}});
+  EXPECT_EQ(Keys(eightBitCsi.Decode("x" + csi + "Ax", kFresh)),
+            (std::vector<KeyWord>{MakeKey(45, 'x'), keys::kUp, MakeKey(45, 'x')}));
+  EXPECT_EQ(eightBitCsi.Decode("x" + csi, kFresh).consumed, 1u);
 }
 
 struct MouseCase {
