@@ -3,8 +3,14 @@
 // pseudo-terminal this way.
 #pragma once
 #include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace zent::bench {
@@ -24,6 +30,31 @@ inline bool WaitForMarker(int master, const std::string& marker, int quietMs) {
     if (seen.find(marker) != std::string::npos) return true;
     if (seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
   }
+}
+
+// Seconds from starting a program in an 80x25 pseudo-terminal until its
+// output shows `marker`; negative when it never does (nothing for `quietMs`).
+// `exec` runs in the child, TERM set, and replaces it with the program; the
+// program and what it started are killed once the marker shows.
+inline double SecondsUntilShown(const std::function<void()>& exec, const std::string& marker, int quietMs) {
+  auto start = std::chrono::steady_clock::now();
+  winsize size{25, 80, 0, 0};
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    exec();
+    _exit(127);
+  }
+  bool shown = WaitForMarker(master, marker, quietMs);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // The child leads a session of its own: its group goes with it.
+  kill(-pid, SIGKILL);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(master);
+  return shown ? seconds : -1;
 }
 
 }  // namespace zent::bench

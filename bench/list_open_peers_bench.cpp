@@ -13,13 +13,9 @@
 // Arguments: files, cores (0: every core this process may use).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <pty.h>
 #include <sched.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -92,26 +88,11 @@ void RunTagList(benchmark::State& state, bool reopen) {
   state.SetItemsProcessed(state.iterations() * files);
 }
 
-// Seconds from starting a command in an 80x25 pseudo-terminal until its
+// Seconds from starting a shell command in a pseudo-terminal until its
 // output shows `marker`; negative when it never does.
 double SecondsUntilShown(const std::string& command, const std::string& marker) {
-  auto start = std::chrono::steady_clock::now();
-  winsize size{25, 80, 0, 0};
-  int master = -1;
-  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  bool shown = bench::WaitForMarker(master, marker, 120000);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  kill(-pid, SIGKILL);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  close(master);
-  return shown ? seconds : -1;
+  return bench::SecondsUntilShown([&] { execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr)); },
+                                  marker, 120000);
 }
 
 bool Installed(const char* program) {

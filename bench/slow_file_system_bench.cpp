@@ -22,10 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pty.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -140,28 +137,17 @@ void StatListed(benchmark::State& state, int threads) {
 void BM_SlowFsStatLoop(benchmark::State& state) { StatListed(state, 1); }
 void BM_SlowFsStatThreads(benchmark::State& state) { StatListed(state, 32); }
 
-// Seconds from starting `program` in `directory` in an 80x25 pseudo-terminal
-// until its output shows `marker`; negative when it never does.
+// Seconds from starting `program` in `directory` in a pseudo-terminal until
+// its output shows `marker`; negative when it never does.
 double SecondsUntilShown(const fs::path& directory, const char* program, const std::string& marker) {
-  auto start = Clock::now();
-  winsize size{25, 80, 0, 0};
-  int master = -1;
-  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    // The program may take $PWD for its directory, as a shell would leave it.
-    setenv("PWD", directory.c_str(), 1);
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    execlp(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  bool shown = bench::WaitForMarker(master, marker, 300000);
-  double seconds = Since(start);
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  close(master);
-  return shown ? seconds : -1;
+  return bench::SecondsUntilShown(
+      [&] {
+        // The program may take $PWD for its directory, as a shell would leave it.
+        setenv("PWD", directory.c_str(), 1);
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        execlp(program, program, static_cast<char*>(nullptr));
+      },
+      marker, 300000);
 }
 
 void BM_SlowFsNnnListDrawn(benchmark::State& state) {

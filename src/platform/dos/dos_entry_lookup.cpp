@@ -31,11 +31,4 @@ bool FactsOfEntry(const EntryStat& stat, int directoryFd, const std::string& hos
   return true;
 }
 
-bool LookUpEntry(int directoryFd, const std::string& hostDir, std::string_view hostName, XattrSupport& xattrs,
-                 EntryFacts& facts) {
-  EntryStat stat;
-  // A link that leads nowhere is no entry, as a FIFO, socket or device is not.
-  return StatEntry(directoryFd, hostName, stat) && FactsOfEntry(stat, directoryFd, hostDir, hostName, xattrs, facts);
-}
-
 }  // namespace zent::platform

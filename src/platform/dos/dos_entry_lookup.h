@@ -39,9 +39,4 @@ bool StatEntry(int directoryFd, std::string_view hostName, EntryStat& stat);
 bool FactsOfEntry(const EntryStat& stat, int directoryFd, const std::string& hostDir, std::string_view hostName,
                   XattrSupport& xattrs, EntryFacts& facts);
 
-// Both: looks up `hostName` in `directoryFd`; false when it is gone or is
-// neither a regular file nor a directory.
-bool LookUpEntry(int directoryFd, const std::string& hostDir, std::string_view hostName, XattrSupport& xattrs,
-                 EntryFacts& facts);
-
 }  // namespace zent::platform

@@ -118,16 +118,17 @@ const ListingEntry* SearchCandidate(const SearchState& search, size_t i) {
   return doswild::FcbMatches(search.pattern, doswild::NameToFcb(entry.dosName)) ? &entry : nullptr;
 }
 
-bool LookUpCandidate(const SearchState& search, const char* hostName, XattrSupport& xattrs, EntryFacts& facts) {
-  // An entry removed since the listing was taken is no longer there.
-  if (!LookUpEntry(search.directory.Get(), search.hostDir, hostName, xattrs, facts)) return false;
-  return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
-}
-
 bool LookUpCandidate(const SearchState& search, const char* hostName, const EntryStat& stat, XattrSupport& xattrs,
                      EntryFacts& facts) {
   if (!FactsOfEntry(stat, search.directory.Get(), search.hostDir, hostName, xattrs, facts)) return false;
   return (facts.attr & kSelectingBits & ~search.searchAttr) == 0;
+}
+
+bool LookUpCandidate(const SearchState& search, const char* hostName, XattrSupport& xattrs, EntryFacts& facts) {
+  // An entry removed since the listing was taken (or a link that now leads
+  // nowhere) is no longer there.
+  EntryStat stat;
+  return StatEntry(search.directory.Get(), hostName, stat) && LookUpCandidate(search, hostName, stat, xattrs, facts);
 }
 
 bool LookUpCandidate(const SearchState& search, const ListingEntry& entry, XattrSupport& xattrs, EntryFacts& facts) {

@@ -31,20 +31,20 @@ struct StatMemoState {
 
 StatMemoState& Memo() { return Unit<StatMemoState>(); }
 
-// The part of `path` below the anchor, or empty where it is not below it
-// (or where even that part is too long for one call).
-std::string_view BelowAnchor(const StatMemoState& memo, std::string_view path) {
-  if (memo.depth == 0 || memo.anchorFd < 0 || memo.anchor.empty()) return {};
+// The part of `path` below the anchor (the rest of the path, so it ends with
+// the path's zero byte), or nullptr where it is not below it (or where even
+// that part is too long for one call).
+const char* BelowAnchor(const StatMemoState& memo, const std::string& path) {
+  if (memo.depth == 0 || memo.anchorFd < 0 || memo.anchor.empty()) return nullptr;
   size_t prefix = memo.anchor == "/" ? 1 : memo.anchor.size() + 1;
-  if (path.size() <= prefix || path.size() - prefix >= PATH_MAX) return {};
-  if (path.compare(0, memo.anchor.size(), memo.anchor) != 0 || path[prefix - 1] != '/') return {};
-  return path.substr(prefix);
+  if (path.size() <= prefix || path.size() - prefix >= PATH_MAX) return nullptr;
+  if (path.compare(0, memo.anchor.size(), memo.anchor) != 0 || path[prefix - 1] != '/') return nullptr;
+  return path.c_str() + prefix;
 }
 
 int AnchoredStat(const StatMemoState& memo, const std::string& path, struct stat& info) {
-  std::string_view below = BelowAnchor(memo, path);
-  if (below.empty()) return HostStat(path, info);
-  return fstatat(memo.anchorFd, std::string(below).c_str(), &info, 0);
+  const char* below = BelowAnchor(memo, path);
+  return below == nullptr ? HostStat(path, info) : fstatat(memo.anchorFd, below, &info, 0);
 }
 
 }  // namespace
@@ -86,9 +86,9 @@ void AnchorDirectory(const std::string& directory, int fd) {
 }
 
 int MemoHostOpen(const std::string& path, int flags, mode_t mode) {
-  std::string_view below = BelowAnchor(Memo(), path);
-  if (below.empty()) return HostOpen(path, flags, mode);
-  return openat(Memo().anchorFd, std::string(below).c_str(), flags, mode);
+  const StatMemoState& memo = Memo();
+  const char* below = BelowAnchor(memo, path);
+  return below == nullptr ? HostOpen(path, flags, mode) : openat(memo.anchorFd, below, flags, mode);
 }
 
 }  // namespace zent::platform

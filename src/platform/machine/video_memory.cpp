@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <utility>
 
 #include "platform/machine/cp437.h"
 
@@ -46,40 +45,42 @@ void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t
 
 namespace {
 
-// The part [first, first + count) of a row's columns 1..kScreenColumns
-// that lies on the screen: its first column and length (0 for none).
-std::pair<int, int> OnScreen(int column, int count) {
+// The part of a run of `count` cells from (row, column) that lies on a
+// screen of `rows` rows: where it starts in the cells, how far into the run
+// that is, and its length (0 for none).
+struct RunPart {
+  size_t at = 0;
+  int skipped = 0;
+  int length = 0;
+};
+
+RunPart OnScreen(int rows, int row, int column, int count) {
+  if (row < 1 || row > rows) return {};
   int first = std::max(column, 1);
   int last = std::min(column + count - 1, kScreenColumns);
-  return {first, std::max(last - first + 1, 0)};
+  if (last < first) return {};
+  return {static_cast<size_t>(row - 1) * kScreenColumns + static_cast<size_t>(first - 1), first - column,
+          last - first + 1};
 }
 
 }  // namespace
 
 void VideoMemory::ReadRun(int row, int column, int count, Cell* out) const {
-  if (row < 1 || row > rows_) return;
-  auto [first, length] = OnScreen(column, count);
-  if (length == 0) return;
-  std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)),
-              length, out + (first - column));
+  RunPart part = OnScreen(rows_, row, column, count);
+  std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(part.at), part.length, out + part.skipped);
 }
 
 void VideoMemory::WriteRun(int row, int column, int count, const Cell* in) {
-  if (row < 1 || row > rows_) return;
-  auto [first, length] = OnScreen(column, count);
-  if (length == 0) return;
-  std::copy_n(
-      in + (first - column), length,
-      cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)));
+  RunPart part = OnScreen(rows_, row, column, count);
+  if (part.length == 0) return;
+  std::copy_n(in + part.skipped, part.length, cells_.begin() + static_cast<std::ptrdiff_t>(part.at));
   ++changes_;
 }
 
 void VideoMemory::FillRun(int row, int column, int count, Cell cell) {
-  if (row < 1 || row > rows_) return;
-  auto [first, length] = OnScreen(column, count);
-  if (length == 0) return;
-  std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row - 1) * kScreenColumns + (first - 1)),
-              length, cell);
+  RunPart part = OnScreen(rows_, row, column, count);
+  if (part.length == 0) return;
+  std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(part.at), part.length, cell);
   ++changes_;
 }
 
