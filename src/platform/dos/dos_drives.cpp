@@ -166,13 +166,19 @@ void SetUpDrives(DosState& dos) {
 
 void FollowCurrentDir(DriveState& drive) {
   int fd = drive.currentFd.Get();
-  struct stat held {};
-  if (fd < 0 || fstat(fd, &held) != 0 || held.st_nlink == 0) return;
+  if (fd < 0) return;
   struct stat there {};
   std::string where = HostDirOf(drive, drive.currentDir);
-  if (MemoHostStat(where, there) == 0 && SameFile(there, held)) {
-    // Found where its names say: the rest of the call looks below it
-    // through the descriptor.
+  bool reached = MemoHostStat(where, there) == 0;
+  // Found where its names say (a directory that names reach is not a removed
+  // one): the rest of the call looks below it through the descriptor.
+  if (reached && drive.currentFd.Is(there)) {
+    AnchorDirectory(where, fd);
+    return;
+  }
+  struct stat held {};
+  if (fstat(fd, &held) != 0 || held.st_nlink == 0) return;
+  if (reached && SameFile(there, held)) {
     AnchorDirectory(where, fd);
     return;
   }

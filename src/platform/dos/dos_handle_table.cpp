@@ -5,7 +5,10 @@
 #include "platform/dos/dos_state.h"
 #include "platform/machine/ending_signal_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace zent::platform {
 
@@ -20,6 +23,15 @@ UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
 
 UniqueFd::~UniqueFd() {
   if (fd_ >= 0) close(fd_);
+}
+
+HeldDirectory::HeldDirectory(UniqueFd fd) : fd_(std::move(fd)) {
+  struct stat info {};
+  if (fd_.Get() >= 0 && fstat(fd_.Get(), &info) == 0) {
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    known_ = true;
+  }
 }
 
 HandleTable::~HandleTable() {

@@ -3,6 +3,7 @@
 // the handle table. It lives in the current machine (Unit<DosState>), so
 // every run starts with fresh drives and no open files.
 #pragma once
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -36,12 +37,31 @@ class UniqueFd {
   int fd_ = -1;
 };
 
+// A directory held open, with the identity (device and inode) it had when it
+// was taken: that stays the directory's while it is held, so whether a path
+// still leads to it takes one stat of the path.
+class HeldDirectory {
+ public:
+  HeldDirectory() = default;
+  // Implicit, so that every directory a drive takes is taken with its identity.
+  HeldDirectory(UniqueFd fd);
+  int Get() const { return fd_.Get(); }
+  // True when `info` is the held directory's (false when that is not known).
+  bool Is(const struct stat& info) const { return known_ && info.st_dev == device_ && info.st_ino == inode_; }
+
+ private:
+  UniqueFd fd_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+  bool known_ = false;
+};
+
 struct DriveState {
   std::string root;                     // host directory, no trailing "/" (except "/")
   std::vector<std::string> currentDir;  // host names below the root, where it was last found
   // The current directory itself, held open: a rename or move of it or of a
   // parent changes nothing (FollowCurrentDir finds its names again).
-  UniqueFd currentFd;
+  HeldDirectory currentFd;
 };
 
 // Brings a drive's current-directory names up to where its held directory
