@@ -405,7 +405,7 @@ void BM_CombineBesideCat(benchmark::State& state) {
       catCpu.push_back(catRun.cpu);
       zentCpu.push_back(zentRun.cpu);
       if (std::getenv("ZENT_BENCH_COMBINE_ROUNDS") != nullptr)
-        std::fprintf(stderr, "set %c round %d: cat %.3f s, zent %.3f s\n", shape.letter, round, catRun.wall,
+        std::fprintf(stderr, "set %c round %d: cat %.4f s, zent %.4f s\n", shape.letter, round, catRun.wall,
                      zentRun.wall);
     }
     state.SetIterationTime(Median(zent));

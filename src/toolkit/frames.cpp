@@ -39,14 +39,15 @@ void DrawFrame(int left, int top, int right, int bottom, uint8_t style, uint8_t 
   uint8_t topLeftAttr = shade == Shade::kNone ? frameAttr : shade == Shade::kLightTopLeft ? light : dark;
   uint8_t bottomRightAttr = shade == Shade::kNone ? frameAttr : shade == Shade::kLightTopLeft ? dark : light;
 
-  for (int column = left; column <= right; ++column) {
-    bool first = column == left, last = column == right && right > left;
-    uint8_t ch = first ? chars.topLeft : last ? chars.topRight : chars.top;
-    video.Put(top, column, {ch, last ? bottomRightAttr : topLeftAttr});
-    if (bottom > top) {
-      uint8_t bottomCh = first ? chars.bottomLeft : last ? chars.bottomRight : chars.bottom;
-      video.Put(bottom, column, {bottomCh, bottomRightAttr});
-    }
+  // The edges a row at a time: a corner, the run between, the other corner.
+  int between = right - left - 1;
+  video.Put(top, left, {chars.topLeft, topLeftAttr});
+  if (between > 0) video.FillRun(top, left + 1, between, {chars.top, topLeftAttr});
+  if (right > left) video.Put(top, right, {chars.topRight, bottomRightAttr});
+  if (bottom > top) {
+    video.Put(bottom, left, {chars.bottomLeft, bottomRightAttr});
+    if (between > 0) video.FillRun(bottom, left + 1, between, {chars.bottom, bottomRightAttr});
+    if (right > left) video.Put(bottom, right, {chars.bottomRight, bottomRightAttr});
   }
   for (int row = top + 1; row < bottom; ++row) {
     video.Put(row, left, {chars.vertical, topLeftAttr});
@@ -123,8 +124,9 @@ void DrawBox(int left, int top, int right, int bottom, uint8_t style, std::strin
   if (!title.empty() && width > 2) {
     std::string_view shown = title.substr(0, std::min<size_t>(title.size(), static_cast<size_t>(width - 2)));
     int start = left + (width - static_cast<int>(shown.size())) / 2;
+    platform::VideoMemory& video = Video();
     for (size_t i = 0; i < shown.size(); ++i)
-      Video().Put(top, start + static_cast<int>(i), {static_cast<uint8_t>(shown[i]), frameAttr});
+      video.Put(top, start + static_cast<int>(i), {static_cast<uint8_t>(shown[i]), frameAttr});
   }
   if (style & framestyle::kShadow) DrawShadow(left, top, right, bottom);
 }

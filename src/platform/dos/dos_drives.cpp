@@ -75,7 +75,7 @@ const std::pair<const char, DriveState>* DriveOfHostPath(const std::string& path
 
 std::string HostDirOf(const DriveState& drive, const std::vector<std::string>& hostParts) {
   std::string host = drive.root;
-  for (const std::string& part : hostParts) host = JoinHost(host, part);
+  for (const std::string& part : hostParts) AppendHost(host, part);
   return host;
 }
 

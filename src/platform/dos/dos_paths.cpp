@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_host_files.h"
@@ -31,10 +32,16 @@ bool IsDevicePath(std::string_view path) {
 }
 
 std::string JoinHost(const std::string& directory, std::string_view name) {
-  std::string path = directory == "/" ? std::string() : directory;
-  path += '/';
-  path += name;
+  std::string path;
+  path.reserve(directory.size() + 1 + name.size());
+  path = directory;
+  AppendHost(path, name);
   return path;
+}
+
+void AppendHost(std::string& path, std::string_view name) {
+  if (path != "/") path += '/';
+  path += name;
 }
 
 uint16_t ParseDosPath(std::string_view path, DosPath& out) {
@@ -103,23 +110,25 @@ std::vector<std::string> DosNamesBelow(const std::string& root, const std::vecto
   return names;
 }
 
-void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
+void ResolveDosPath(DosPath&& path, ResolvedPath& out) {
   DosState& dos = Dos();
   const DriveState& drive = dos.drives.at(path.drive);
   out.drive = path.drive;
-  out.hostParts = path.base;
   out.isRoot = path.base.empty() && path.components.empty();
   out.ambiguous = false;
   out.outOfDescriptors = false;
+  // The host path is built in place; the parent is taken before the last
+  // component is added to it.
   std::string host = drive.root;
-  for (const std::string& part : path.base) {
-    out.hostParent = host;
-    host = JoinHost(host, part);
+  for (size_t i = 0; i < path.base.size(); ++i) {
+    if (i + 1 == path.base.size()) out.hostParent = host;
+    AppendHost(host, path.base[i]);
   }
   if (path.base.empty()) out.hostParent = host;
+  out.hostParts = std::move(path.base);
   bool listed = true;  // `host` is a directory whose listing names the next component
   for (const std::string& component : path.components) {
-    out.hostParent = host;
+    if (&component == &path.components.back()) out.hostParent = host;
     // Held while the match points into it.
     std::shared_ptr<const DirectoryListing> listing;
     NameMatch match;
@@ -129,7 +138,7 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
       std::string exact = dos.listings.ExactEntry(host, component);
       if (!exact.empty()) {
         out.hostParts.push_back(std::move(exact));
-        host = JoinHost(host, out.hostParts.back());
+        AppendHost(host, out.hostParts.back());
         continue;
       }
       listing = dos.listings.Get(host, out.hostParts.empty());
@@ -140,7 +149,7 @@ void ResolveDosPath(const DosPath& path, ResolvedPath& out) {
     if (match.entry == nullptr) listed = false;
     out.hostParts.push_back(match.entry ? std::string(match.entry->hostName)
                                         : dosname::Cp437ToHost(dosname::UpperCase(component)));
-    host = JoinHost(host, out.hostParts.back());
+    AppendHost(host, out.hostParts.back());
   }
   out.host = std::move(host);
   struct stat info {};
@@ -152,7 +161,7 @@ uint16_t Resolve(std::string_view path, ResolvedPath& out) {
   DosPath parsed;
   uint16_t code = ParseDosPath(path, parsed);
   if (code != 0) return code;
-  ResolveDosPath(parsed, out);
+  ResolveDosPath(std::move(parsed), out);
   if (out.outOfDescriptors) return doserr::kTooManyOpenFiles;
   return out.ambiguous ? 5 : 0;
 }

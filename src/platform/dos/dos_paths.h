@@ -40,7 +40,7 @@ struct ResolvedPath {
 
 // Resolves a parsed path; components that name nothing are taken as given,
 // in upper case.
-void ResolveDosPath(const DosPath& path, ResolvedPath& out);
+void ResolveDosPath(DosPath&& path, ResolvedPath& out);
 // Parses and resolves: 0, 15, 3, 5 when a component is ambiguous, or 4 when
 // a directory on the way could not be read for want of a descriptor.
 uint16_t Resolve(std::string_view path, ResolvedPath& out);
@@ -62,5 +62,7 @@ bool IsDevicePath(std::string_view path);
 
 // The host root of a drive joined with a host name.
 std::string JoinHost(const std::string& directory, std::string_view name);
+// The same join, made in place: `path` becomes that of `name` within it.
+void AppendHost(std::string& path, std::string_view name);
 
 }  // namespace zent::platform

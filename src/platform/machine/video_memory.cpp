@@ -15,24 +15,6 @@ Cell VideoMemory::At(int row, int column) const {
   return cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)];
 }
 
-void VideoMemory::Put(int row, int column, Cell cell) {
-  if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
-  cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)] = cell;
-  ++changes_;
-}
-
-void VideoMemory::PutChar(int row, int column, uint8_t ch) {
-  if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
-  cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)].ch = ch;
-  ++changes_;
-}
-
-void VideoMemory::PutAttr(int row, int column, uint8_t attr) {
-  if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return;
-  cells_[static_cast<size_t>(row - 1) * kScreenColumns + (column - 1)].attr = attr;
-  ++changes_;
-}
-
 void VideoMemory::PutText(int row, int column, const std::string& cp437, uint8_t attr) {
   if (row < 1 || column < 1) return;
   size_t offset = static_cast<size_t>(row - 1) * kScreenColumns + (column - 1);

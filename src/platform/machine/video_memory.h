@@ -25,9 +25,15 @@ class VideoMemory {
 
   // Cells outside the screen read as a blank and are not written.
   Cell At(int row, int column) const;
-  void Put(int row, int column, Cell cell);
-  void PutChar(int row, int column, uint8_t ch);
-  void PutAttr(int row, int column, uint8_t attr);
+  void Put(int row, int column, Cell cell) {
+    if (Cell* at = CellAt(row, column)) *at = cell;
+  }
+  void PutChar(int row, int column, uint8_t ch) {
+    if (Cell* at = CellAt(row, column)) at->ch = ch;
+  }
+  void PutAttr(int row, int column, uint8_t attr) {
+    if (Cell* at = CellAt(row, column)) at->attr = attr;
+  }
   // Writes text at (row, column) with one attribute, wrapping to the next row like
   // video memory does, and stopping at the end of the screen.
   void PutText(int row, int column, const std::string& cp437, uint8_t attr);
@@ -66,6 +72,13 @@ class VideoMemory {
   uint64_t Changes() const { return changes_; }
 
  private:
+  // The cell at (row, column), counted as written; nullptr off the screen.
+  Cell* CellAt(int row, int column) {
+    if (row < 1 || row > rows_ || column < 1 || column > kScreenColumns) return nullptr;
+    ++changes_;
+    return &cells_[static_cast<size_t>(row - 1) * kScreenColumns + static_cast<size_t>(column - 1)];
+  }
+
   int rows_;
   uint64_t changes_ = 0;
   std::vector<Cell> cells_;
