@@ -115,5 +115,18 @@ TEST(DosStatMemo, ACallKeepsToTheCurrentDirectoryItFound) {
   close(fd);
 }
 
+TEST(DosStatMemo, ARemovedCurrentDirectoryLeavesItsNamesToWhatTakesItsPlace) {
+  ScriptedRun run;
+  run.WriteFile("Held Folder/Note Here.txt", "held");
+  ASSERT_EQ(platform::ChangeDir("HELD_F~1"), 0);
+  const fs::path held = run.root() / "Held Folder";
+  // Removed from outside; a directory of the same name takes its place.
+  fs::remove_all(held);
+  EXPECT_EQ(OpenedContent("NOTE_H~1.TXT"), "error 3");
+  run.WriteFile("Held Folder/Note Here.txt", "the newcomer");
+  EXPECT_EQ(platform::GetCurrentDir(), "C:\\WORK_F~2\\HELD_F~1");
+  EXPECT_EQ(OpenedContent("NOTE_H~1.TXT"), "the newcomer");
+}
+
 }  // namespace
 }  // namespace zent::testing
