@@ -2,6 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <iterator>
+#include <utility>
+
 namespace zent::platform {
 namespace {
 constexpr size_t kAlign = 16;
@@ -32,12 +35,8 @@ void HeapArena::InsertFree(size_t offset, size_t size) {
   freeTotal_ += size;
 }
 
-void HeapArena::EraseFree(std::map<size_t, size_t>::iterator it) {
-  freeSizes_.erase(freeSizes_.find(it->second));
-  freeTotal_ -= it->second;
-  free_.erase(it);
-}
-
+// The blocks' tree nodes are moved between the maps rather than freed and
+// made again, so that taking or giving back a block allocates at most once.
 void* HeapArena::Allocate(size_t size) {
   size_t need = RoundUp(size == 0 ? 1 : size);
   if (freeSizes_.empty() || *freeSizes_.rbegin() < need) return nullptr;
@@ -46,8 +45,19 @@ void* HeapArena::Allocate(size_t size) {
     if (it->second < need) continue;
     size_t offset = it->first;
     size_t rest = it->second - need;
-    EraseFree(it);
-    if (rest > 0) InsertFree(offset + need, rest);
+    freeTotal_ -= need;
+    auto sizeNode = freeSizes_.extract(freeSizes_.find(it->second));
+    if (rest == 0) {
+      used_.insert(free_.extract(it));
+      return base_ + offset;
+    }
+    // The rest stays free where the block was, after the part handed out.
+    auto node = free_.extract(it++);
+    node.key() = offset + need;
+    node.mapped() = rest;
+    free_.insert(it, std::move(node));
+    sizeNode.value() = rest;
+    freeSizes_.insert(std::move(sizeNode));
     used_.emplace(offset, need);
     return base_ + offset;
   }
@@ -59,24 +69,30 @@ void HeapArena::Free(void* block) {
   size_t offset = static_cast<size_t>(static_cast<std::byte*>(block) - base_);
   auto used = used_.find(offset);
   if (used == used_.end()) return;
-  size_t size = used->second;
-  used_.erase(used);
-  // Coalesce with the neighbours.
+  auto node = used_.extract(used);
+  size_t size = node.mapped();
+  freeTotal_ += size;
+  // Coalesce with the neighbours: the free block just after joins this one,
+  // and this one joins the free block just before.
   auto next = free_.lower_bound(offset);
   if (next != free_.end() && next->first == offset + size) {
     size += next->second;
-    EraseFree(next);
+    freeSizes_.erase(freeSizes_.find(next->second));
+    next = free_.erase(next);
   }
-  auto after = free_.lower_bound(offset);
-  if (after != free_.begin()) {
-    auto prev = std::prev(after);
+  if (next != free_.begin()) {
+    auto prev = std::prev(next);
     if (prev->first + prev->second == offset) {
-      offset = prev->first;
-      size += prev->second;
-      EraseFree(prev);
+      auto sizeNode = freeSizes_.extract(freeSizes_.find(prev->second));
+      prev->second += size;
+      sizeNode.value() = prev->second;
+      freeSizes_.insert(std::move(sizeNode));
+      return;
     }
   }
-  InsertFree(offset, size);
+  node.mapped() = size;
+  free_.insert(next, std::move(node));
+  freeSizes_.insert(size);
 }
 
 size_t HeapArena::MaxAvail() const { return freeSizes_.empty() ? 0 : *freeSizes_.rbegin(); }

@@ -46,7 +46,6 @@ class HeapArena {
 
  private:
   void InsertFree(size_t offset, size_t size);
-  void EraseFree(std::map<size_t, size_t>::iterator it);
 
   size_t capacity_;
   size_t reserved_;  // bytes mapped (at least one granule)

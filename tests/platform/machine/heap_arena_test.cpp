@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <random>
+#include <vector>
+
 namespace zent::platform {
 namespace {
 
@@ -55,6 +60,54 @@ TEST(HeapArena, ShortageAndRounding) {
   EXPECT_NE(arena.Allocate(96), nullptr);
   EXPECT_EQ(arena.MaxAvail(), 0u);
   EXPECT_EQ(arena.Allocate(1), nullptr);
+}
+
+// The arena beside a model of 16-byte granules taken first fit: after each of
+// many random takes and returns, the same place, MaxAvail, MemAvail and top.
+TEST(HeapArena, ManyTakesAndReturnsKeepToFirstFitAndItsTotals) {
+  constexpr size_t kGranules = 64;
+  HeapArena arena(kGranules * 16);
+  std::vector<int> owner(kGranules, -1);  // which live block holds each granule
+  struct Live {
+    void* at;
+    size_t first, count;
+  };
+  std::vector<Live> live;
+  std::mt19937 random(7);
+  for (int step = 0; step < 4000; ++step) {
+    SCOPED_TRACE(step);
+    if (live.empty() || random() % 3 != 0) {
+      size_t bytes = 1 + random() % 160;
+      size_t count = (bytes + 15) / 16, first = 0;
+      while (first + count <= kGranules &&
+             !std::all_of(owner.begin() + first, owner.begin() + first + count, [](int o) { return o < 0; }))
+        ++first;
+      void* at = arena.Allocate(bytes);
+      if (first + count > kGranules) {
+        ASSERT_EQ(at, nullptr);
+        continue;
+      }
+      ASSERT_EQ(at, arena.Base() + first * 16);
+      std::fill(owner.begin() + first, owner.begin() + first + count, step);
+      live.push_back({at, first, count});
+    } else {
+      size_t pick = random() % live.size();
+      arena.Free(live[pick].at);
+      std::fill(owner.begin() + live[pick].first, owner.begin() + live[pick].first + live[pick].count, -1);
+      live.erase(live.begin() + pick);
+    }
+    size_t freeTotal = 0, run = 0, largest = 0, top = 0;
+    for (size_t g = 0; g < kGranules; ++g) {
+      bool isFree = owner[g] < 0;
+      run = isFree ? run + 1 : 0;
+      largest = std::max(largest, run);
+      freeTotal += isFree ? 1 : 0;
+      if (!isFree) top = g + 1;
+    }
+    ASSERT_EQ(arena.MemAvail(), freeTotal * 16);
+    ASSERT_EQ(arena.MaxAvail(), largest * 16);
+    ASSERT_EQ(arena.HeapTop(), top * 16);
+  }
 }
 
 TEST(HeapArena, AReservationTheSystemRefusesSaysHowMuchWasAsked) {
