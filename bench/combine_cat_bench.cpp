@@ -7,11 +7,16 @@
 // time, as when a user holds a key down, so that each file's pause ends at once. cat's
 // time is its whole run (started without a shell), start-up included, into a
 // new file as zent's. Beside the wall times, the processor times of both. Both outputs are the same bytes
-// (their digests, taken after each timed run; each output is then removed, so
-// that neither run meets the other's in the page cache: on a machine of 23 GB
-// a 2 GiB combine that ran while cat's 2 GiB output was still cached took
-// 2.2 to 3.5 s, the same run with it removed 0.9 to 1.2 s, and cat slowed the
-// same way beside zent's). ZENT_BENCH_COMBINE_SETS picks sets by
+// (their digests, taken after each timed run). The other's output is removed
+// just before each timed part, so that neither run meets it in the page
+// cache (on a machine of 23 GB a 2 GiB combine that ran while cat's 2 GiB
+// output was still cached took 2.2 to 3.5 s, the same run with it removed 0.9
+// to 1.2 s, and cat slowed the same way beside zent's), and so that both write
+// into memory freed a moment before: on a virtual machine memory freed
+// seconds before may have gone back to the host and is slow to fill again (a
+// plain read-write loop that waited 3 s before copying 2 GiB took 2.4 s, 0.9 s
+// without the wait), and zent needs a second or more in its terminal before
+// its timed part where cat needs none. ZENT_BENCH_COMBINE_SETS picks sets by
 // their letters (B = 2 GiB, L = 10 MiB, M = 256 KiB, S = 4 KiB; default all);
 // ZENT_BENCH_COMBINE_ORDER=zent-first runs zent's combine before cat in
 // each round.
@@ -286,8 +291,9 @@ struct Timing {
 };
 
 // One cat of the set into a new file (an old one to empty would cost cat
-// time), started directly, without a shell.
-Timing TimeCat(const Corpus& c, const fs::path& out) {
+// time), started directly, without a shell; `other` (zent's output) is
+// removed just before.
+Timing TimeCat(const Corpus& c, const fs::path& out, const fs::path& other) {
   fs::remove(out);
   std::vector<std::string> args = {"cat"};
   args.insert(args.end(), c.names.begin(), c.names.end());
@@ -296,6 +302,7 @@ Timing TimeCat(const Corpus& c, const fs::path& out) {
   argv.push_back(nullptr);
   Timing t;
   // Both start with nothing left to write back from the run before.
+  fs::remove(other);
   sync();
   auto start = Clock::now();
   pid_t pid = fork();
@@ -316,7 +323,8 @@ Timing TimeCat(const Corpus& c, const fs::path& out) {
 
 // One combine of the whole set by zent: from the confirming Y until the
 // output is whole; the processor time is zent's own over the same span.
-Timing TimeZent(const Corpus& c, const fs::path& out) {
+// `other` (cat's output) is removed just before the Y.
+Timing TimeZent(const Corpus& c, const fs::path& out, const fs::path& other) {
   fs::remove(out);
   ZentInPty zent(c.dir);
   // The output name, then Select Files with every file tagged.
@@ -331,6 +339,7 @@ Timing TimeZent(const Corpus& c, const fs::path& out) {
   ready = ready && zent.WaitFor("CONFIRM! Combine (" + std::to_string(c.names.size()) + ") Files Now? (Y/N)");
   Timing t;
   if (!ready) return t;
+  fs::remove(other);
   sync();
   double cpuBefore = zent.CpuSeconds();
   auto start = Clock::now();
@@ -381,14 +390,12 @@ void BM_CombineBesideCat(benchmark::State& state) {
       Timing catRun, zentRun;
       uint64_t catDigest = 0, zentDigest = 0;
       auto runCat = [&] {
-        catRun = TimeCat(c, catOut);
+        catRun = TimeCat(c, catOut, zentOut);
         catDigest = Digest(catOut);
-        fs::remove(catOut);
       };
       auto runZent = [&] {
-        zentRun = TimeZent(c, zentOut);
+        zentRun = TimeZent(c, zentOut, catOut);
         zentDigest = Digest(zentOut);
-        fs::remove(zentOut);
       };
       if (ZentFirst()) {
         runZent();
@@ -410,6 +417,8 @@ void BM_CombineBesideCat(benchmark::State& state) {
     }
     state.SetIterationTime(Median(zent));
   }
+  fs::remove(catOut);
+  fs::remove(zentOut);
   state.counters["cat_ms"] = Median(cat) * 1000;
   state.counters["zent_ms"] = Median(zent) * 1000;
   state.counters["zent_over_cat"] = Median(zent) / Median(cat);
