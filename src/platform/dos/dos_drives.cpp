@@ -97,7 +97,7 @@ uint16_t EnterHeld(char letter, UniqueFd directory, const std::vector<std::strin
   if ((info.st_mode & S_IXUSR) == 0) return doserr::kPathNotFound;
   if (letter == dos.currentDrive && fchdir(directory.Get()) != 0) return doserr::kPathNotFound;
   drive.currentDir = hostParts;
-  drive.currentFd = std::move(directory);
+  drive.currentFd = HeldDirectory(std::move(directory), info);
   return 0;
 }
 
@@ -176,12 +176,9 @@ void FollowCurrentDir(DriveState& drive) {
     AnchorDirectory(where, fd);
     return;
   }
+  // Elsewhere now, or removed (whose names it keeps).
   struct stat held {};
   if (fstat(fd, &held) != 0 || held.st_nlink == 0) return;
-  if (reached && SameFile(there, held)) {
-    AnchorDirectory(where, fd);
-    return;
-  }
   std::string path;
   std::vector<std::string> parts;
   if (HostPathOfDirectory(fd, path) && RelativeToRoot(drive.root, path, parts)) drive.currentDir = std::move(parts);

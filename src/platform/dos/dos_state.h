@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/dos_attributes.h"
@@ -45,6 +46,9 @@ class HeldDirectory {
   HeldDirectory() = default;
   // Implicit, so that every directory a drive takes is taken with its identity.
   HeldDirectory(UniqueFd fd);
+  // The same, with the directory's stat already at hand.
+  HeldDirectory(UniqueFd fd, const struct stat& info)
+      : fd_(std::move(fd)), device_(info.st_dev), inode_(info.st_ino), known_(fd_.Get() >= 0) {}
   int Get() const { return fd_.Get(); }
   // True when `info` is the held directory's (false when that is not known).
   bool Is(const struct stat& info) const { return known_ && info.st_dev == device_ && info.st_ino == inode_; }
